@@ -31,9 +31,10 @@ struct Quotient {
 };
 
 // The value to 15 significant digits in fixed notation: rounded to 18 digits, then cut to
-// 15 with halves away from zero, trailing zeros removed, the given decimal separator.
+// 15 with halves away from zero, trailing zeros removed, the given decimal separator
+// (one character as UTF-8, for instance ".", "," or "٫").
 // Throws std::domain_error for a value that has no fixed form (1e15 and above, below 1e-4).
-std::string FloatToStr(Quotient value, char decimalSeparator);
+std::string FloatToStr(Quotient value, std::string_view decimalSeparator);
 
 // One converter: value = n * multiplier / divisor, shown between two fixed texts.
 struct ConversionVariant {
@@ -48,6 +49,6 @@ inline constexpr ConversionVariant massVariant{1000, 1, " т – это ", " к�
 
 // Entry text -> "<entry><middle><number><unit>", or ConversionError for the entry.
 std::string convert(const ConversionVariant& variant, std::string_view entryText,
-                    char decimalSeparator);
+                    std::string_view decimalSeparator);
 
 }  // namespace conversion
