@@ -11,10 +11,15 @@
 namespace conversion {
 
 // The one failure: an entry text that is not a whole number.
-// what() is "'<text>' is not a valid integer value", the text quoted byte for byte.
+// message() is "'<text>' is not a valid integer value", the text quoted byte for byte;
+// what() is the same text, cut at the first NUL byte if the entry holds one.
 class ConversionError : public std::runtime_error {
 public:
     explicit ConversionError(std::string_view text);
+    const std::string& message() const noexcept { return message_; }
+
+private:
+    std::string message_;
 };
 
 // Reads a signed 32-bit whole number: leading spaces, one sign, then decimal digits or
@@ -33,7 +38,8 @@ struct Quotient {
 // The value to 15 significant digits in fixed notation: rounded to 18 digits, then cut to
 // 15 with halves away from zero, trailing zeros removed, the given decimal separator
 // (one character as UTF-8, for instance ".", "," or "٫").
-// Throws std::domain_error for a value that has no fixed form (1e15 and above, below 1e-4).
+// Throws std::domain_error for a value that has no fixed form (1e15 and above, below 1e-4)
+// and std::invalid_argument for a denominator outside 1 to 2^32.
 std::string FloatToStr(Quotient value, std::string_view decimalSeparator);
 
 // One converter: value = n * multiplier / divisor, shown between two fixed texts.

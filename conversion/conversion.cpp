@@ -1,0 +1,208 @@
+#include "conversion/conversion.hpp"
+
+#include <array>
+#include <charconv>
+
+namespace conversion {
+
+namespace {
+
+__extension__ typedef unsigned __int128 uint128;
+
+constexpr bool isBlank(char c) { return c == ' '; }
+
+constexpr int decimalDigit(char c) { return c >= '0' && c <= '9' ? c - '0' : -1; }
+
+constexpr int hexDigit(char c)
+{
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    return -1;
+}
+
+constexpr std::array<std::uint64_t, 20> kPow10 = [] {
+    std::array<std::uint64_t, 20> p{};
+    p[0] = 1;
+    for (std::size_t i = 1; i < p.size(); ++i) p[i] = p[i - 1] * 10;
+    return p;
+}();
+
+// Number of decimal digits of v > 0.
+int digitCount(std::uint64_t v)
+{
+    int count = 1;
+    while (count < 20 && v >= kPow10[static_cast<std::size_t>(count)]) ++count;
+    return count;
+}
+
+uint128 pow10Wide(int exponent)
+{
+    uint128 p = 1;
+    for (; exponent >= 19; exponent -= 19) p *= kPow10[19];
+    return p * kPow10[static_cast<std::size_t>(exponent)];
+}
+
+std::string quoteMessage(std::string_view text)
+{
+    static constexpr std::string_view tail = "' is not a valid integer value";
+    std::string message;
+    message.reserve(text.size() + tail.size() + 1);
+    message += '\'';
+    message += text;
+    message += tail;
+    return message;
+}
+
+}  // namespace
+
+ConversionError::ConversionError(std::string_view text)
+    : std::runtime_error(quoteMessage(text)), message_(quoteMessage(text))
+{
+}
+
+std::optional<std::int32_t> tryStrToInt(std::string_view text) noexcept
+{
+    std::size_t i = 0;
+    const std::size_t size = text.size();
+    while (i < size && isBlank(text[i])) ++i;
+
+    bool negative = false;
+    if (i < size && (text[i] == '+' || text[i] == '-')) {
+        negative = text[i] == '-';
+        ++i;
+    }
+
+    bool hex = false;
+    if (i < size && (text[i] == '$' || text[i] == 'x' || text[i] == 'X')) {
+        hex = true;
+        ++i;
+    } else if (i + 1 < size && text[i] == '0' && (text[i + 1] == 'x' || text[i + 1] == 'X')) {
+        hex = true;
+        i += 2;
+    }
+
+    // Covers the empty text and texts of only blanks, a sign or a prefix.
+    if (i == size) return std::nullopt;
+
+    std::uint32_t magnitude = 0;
+    if (hex) {
+        for (; i < size; ++i) {
+            const int digit = hexDigit(text[i]);
+            if (digit < 0 || magnitude > 0x0FFFFFFFu) return std::nullopt;
+            magnitude = magnitude * 16u + static_cast<std::uint32_t>(digit);
+        }
+        // The 32 bits are a two's-complement value; "-" negates it modulo 2^32.
+        if (negative) magnitude = 0u - magnitude;
+        return static_cast<std::int32_t>(magnitude);
+    }
+
+    for (; i < size; ++i) {
+        const int digit = decimalDigit(text[i]);
+        if (digit < 0 || magnitude > 214748364u) return std::nullopt;
+        magnitude = magnitude * 10u + static_cast<std::uint32_t>(digit);
+    }
+    if (negative) {
+        if (magnitude > 2147483648u) return std::nullopt;
+        return static_cast<std::int32_t>(0u - magnitude);
+    }
+    if (magnitude > 2147483647u) return std::nullopt;
+    return static_cast<std::int32_t>(magnitude);
+}
+
+std::int32_t StrToInt(std::string_view text)
+{
+    if (const auto value = tryStrToInt(text)) return *value;
+    throw ConversionError(text);
+}
+
+std::string FloatToStr(Quotient value, std::string_view decimalSeparator)
+{
+    if (value.denominator < 1 || value.denominator > (std::int64_t{1} << 32))
+        throw std::invalid_argument("FloatToStr: denominator out of range");
+    if (value.numerator == 0) return "0";
+
+    const bool negative = value.numerator < 0;
+    const std::uint64_t numerator = negative ? 0u - static_cast<std::uint64_t>(value.numerator)
+                                             : static_cast<std::uint64_t>(value.numerator);
+    const auto denominator = static_cast<std::uint64_t>(value.denominator);
+
+    // exponent: digits before the decimal point of the exact value (0 or less below 1).
+    int exponent;
+    if (const std::uint64_t whole = numerator / denominator; whole != 0) {
+        exponent = digitCount(whole);
+    } else {
+        // remainder < denominator <= 2^32, so scaling by ten stays far below 2^64.
+        std::uint64_t scaled = numerator * 10;
+        exponent = 0;
+        while (scaled < denominator) {
+            scaled *= 10;
+            --exponent;
+        }
+    }
+
+    // The first 19 significant digits of the exact quotient, truncated. The product stays
+    // below 10^19 * denominator <= 4.3e28, well inside 128 bits.
+    const uint128 scaled = static_cast<uint128>(numerator) * pow10Wide(19 - exponent);
+    const auto digits19 = static_cast<std::uint64_t>(scaled / denominator);
+
+    // Round to 18 digits by the 19th, then cut to 15 by the 16th; each step may carry into
+    // a new leading digit.
+    std::uint64_t digits = digits19 / 10 + (digits19 % 10 >= 5 ? 1 : 0);
+    if (digits == kPow10[18]) {
+        digits = kPow10[17];
+        ++exponent;
+    }
+    digits = digits / 1000 + (digits / 100 % 10 >= 5 ? 1 : 0);
+    if (digits == kPow10[15]) {
+        digits = kPow10[14];
+        ++exponent;
+    }
+    if (exponent < -3 || exponent > 15)
+        throw std::domain_error("FloatToStr: value has no fixed form of 15 digits");
+
+    while (digits % 10 == 0) digits /= 10;
+    char buffer[16];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, digits).ptr;
+    const std::string_view kept(buffer, static_cast<std::size_t>(end - buffer));
+
+    std::string text;
+    text.reserve(24 + decimalSeparator.size());
+    if (negative) text += '-';
+    if (exponent > 0) {
+        const auto whole = static_cast<std::size_t>(exponent);
+        if (kept.size() <= whole) {
+            text += kept;
+            text.append(whole - kept.size(), '0');
+        } else {
+            text += kept.substr(0, whole);
+            text += decimalSeparator;
+            text += kept.substr(whole);
+        }
+    } else {
+        text += '0';
+        text += decimalSeparator;
+        text.append(static_cast<std::size_t>(-exponent), '0');
+        text += kept;
+    }
+    return text;
+}
+
+std::string convert(const ConversionVariant& variant, std::string_view entryText,
+                    std::string_view decimalSeparator)
+{
+    const std::int32_t n = StrToInt(entryText);
+    const std::string number =
+        FloatToStr(Quotient{std::int64_t{n} * variant.multiplier, variant.divisor}, decimalSeparator);
+
+    std::string sentence;
+    sentence.reserve(entryText.size() + variant.middleText.size() + number.size() +
+                     variant.unitText.size());
+    sentence += entryText;
+    sentence += variant.middleText;
+    sentence += number;
+    sentence += variant.unitText;
+    return sentence;
+}
+
+}  // namespace conversion

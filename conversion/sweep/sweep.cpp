@@ -1,0 +1,298 @@
+// Checks the speed and mass conversions of whole numbers against an independent method.
+//
+// Each number n is written as decimal entry text and converted by the library. The speed
+// sentence is compared with one built from an 80-bit long double quotient, printed by the C
+// library correctly rounded to 18 digits and cut to 15 on the printed digits; the mass
+// sentence with the exact product n * 1000 (13 digits at most, so shown as it is). The hex
+// text "$XXXXXXXX" of the same 32 bits must read back as n.
+//
+// The long double route is exact enough here: its quotient is within 2^-64 of the true one,
+// below 0.055 units of the 18th digit, while the true digits past the 18th are 0, 5 or one
+// digit 1 to 8 repeated, at least 0.0555 units away from a rounding point.
+//
+// Usage: conversion_sweep [--full | --sample] [--threads N] [--stride K] [--ends E]
+//                         [--random COUNT] [--seed S] [--stop]
+//   --full    every one of the 2^32 numbers
+//   --sample  (default) both ends of the range (E numbers each), every K-th number from the
+//             smallest, and COUNT numbers from a fixed-seed random sequence
+// Exit code 0 when every number matched, 1 on a mismatch, 2 on bad options.
+
+#include "conversion/conversion.hpp"
+
+#include <atomic>
+#include <cfloat>
+#include <charconv>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+static_assert(LDBL_MANT_DIG >= 64, "the reference needs a 64-bit long double significand");
+
+namespace {
+
+constexpr std::string_view kSpeedMiddle = " км/ч – это ";
+constexpr std::string_view kSpeedUnit = " м/с";
+constexpr std::string_view kMassMiddle = " т – это ";
+constexpr std::string_view kMassUnit = " кг";
+constexpr std::int64_t kFirst = std::numeric_limits<std::int32_t>::min();
+
+struct Options {
+    bool full = false;
+    unsigned threads = std::max(1u, std::thread::hardware_concurrency());
+    std::uint64_t stride = 419;
+    std::uint64_t ends = 65536;
+    std::uint64_t random = 1000000;
+    std::uint64_t seed = 20240229;
+    bool stopAtFirst = false;
+};
+
+std::uint64_t splitmix64(std::uint64_t x)
+{
+    x += 0x9E3779B97F4A7C15u;
+    x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9u;
+    x = (x ^ (x >> 27)) * 0x94D049BB133111EBu;
+    return x ^ (x >> 31);
+}
+
+// The numbers to check, as a function of a running index, so that threads can share the
+// work through one counter and the sample needs no storage.
+class NumberSet {
+public:
+    explicit NumberSet(const Options& options) : options_(options)
+    {
+        strideCount_ = options.full ? 0 : ((std::uint64_t{1} << 32) - 1) / options.stride + 1;
+    }
+
+    std::uint64_t size() const
+    {
+        if (options_.full) return std::uint64_t{1} << 32;
+        return 2 * options_.ends + strideCount_ + options_.random;
+    }
+
+    std::int32_t at(std::uint64_t i) const
+    {
+        if (options_.full) return toInt32(i);
+        if (i < options_.ends) return toInt32(i);
+        i -= options_.ends;
+        if (i < options_.ends) return toInt32((std::uint64_t{1} << 32) - 1 - i);
+        i -= options_.ends;
+        if (i < strideCount_) return toInt32(i * options_.stride);
+        i -= strideCount_;
+        return toInt32(splitmix64(options_.seed + i) & 0xFFFFFFFFu);
+    }
+
+private:
+    // Offset 0 is the smallest whole number, 2^32 - 1 the largest.
+    static std::int32_t toInt32(std::uint64_t offset)
+    {
+        return static_cast<std::int32_t>(kFirst + static_cast<std::int64_t>(offset));
+    }
+
+    const Options& options_;
+    std::uint64_t strideCount_;
+};
+
+// 15-digit fixed text of q, from the C library's correctly rounded 18-digit form.
+std::string referenceNumber(long double q)
+{
+    if (q == 0) return "0";
+    char printed[64];
+    std::snprintf(printed, sizeof printed, "%.17Le", q);
+    // printed: [-]d.ddddddddddddddddde[+-]xx
+    const char* p = printed;
+    const bool negative = *p == '-';
+    if (negative) ++p;
+    char digits[18];
+    digits[0] = p[0];
+    std::memcpy(digits + 1, p + 2, 17);
+    int exponent = std::atoi(p + 20) + 1;
+
+    int kept = 15;
+    if (digits[15] >= '5') {
+        int i = 14;
+        while (i >= 0 && digits[i] == '9') digits[i--] = '0';
+        if (i >= 0) {
+            ++digits[i];
+        } else {
+            digits[0] = '1';
+            ++exponent;
+        }
+    }
+    while (kept > 1 && digits[kept - 1] == '0') --kept;
+
+    std::string text = negative ? "-" : "";
+    if (exponent > 0) {
+        for (int i = 0; i < exponent; ++i) text += i < kept ? digits[i] : '0';
+        if (kept > exponent) {
+            text += '.';
+            text.append(digits + exponent, digits + kept);
+        }
+    } else {
+        text += "0.";
+        text.append(static_cast<std::size_t>(-exponent), '0');
+        text.append(digits, digits + kept);
+    }
+    return text;
+}
+
+bool sentenceIs(std::string_view sentence, std::string_view entry, std::string_view middle,
+                std::string_view number, std::string_view unit)
+{
+    if (sentence.size() != entry.size() + middle.size() + number.size() + unit.size()) return false;
+    for (const std::string_view part : {entry, middle, number, unit}) {
+        if (sentence.substr(0, part.size()) != part) return false;
+        sentence.remove_prefix(part.size());
+    }
+    return true;
+}
+
+class Sweep {
+public:
+    explicit Sweep(const Options& options) : options_(options), numbers_(options) {}
+
+    int run()
+    {
+        const auto start = std::chrono::steady_clock::now();
+        std::vector<std::thread> workers;
+        for (unsigned t = 0; t < options_.threads; ++t) workers.emplace_back([this] { work(); });
+        for (std::thread& worker : workers) worker.join();
+        const double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+
+        const std::uint64_t checked = checked_.load();
+        std::printf("%s: %llu numbers checked on %u threads in %.1f s (%.2f million numbers/s), "
+                    "%llu mismatches\n",
+                    options_.full ? "full range" : "sample",
+                    static_cast<unsigned long long>(checked), options_.threads, seconds,
+                    static_cast<double>(checked) / seconds / 1e6,
+                    static_cast<unsigned long long>(mismatches_.load()));
+        return mismatches_.load() == 0 && checked == numbers_.size() ? 0 : 1;
+    }
+
+private:
+    static constexpr std::uint64_t kChunk = 1 << 16;
+
+    void work()
+    {
+        const std::uint64_t total = numbers_.size();
+        for (;;) {
+            if (options_.stopAtFirst && mismatches_.load(std::memory_order_relaxed) != 0) return;
+            const std::uint64_t begin = next_.fetch_add(kChunk);
+            if (begin >= total) return;
+            const std::uint64_t end = std::min(total, begin + kChunk);
+            for (std::uint64_t i = begin; i < end; ++i) {
+                const std::int32_t n = numbers_.at(i);
+                try {
+                    check(n);
+                } catch (const std::exception& error) {
+                    report(n, "exception", error.what(), "a sentence");
+                }
+            }
+            checked_.fetch_add(end - begin);
+        }
+    }
+
+    void check(std::int32_t n)
+    {
+        char entry[16];
+        const std::string_view text(entry, static_cast<std::size_t>(
+                                               std::to_chars(entry, entry + sizeof entry, n).ptr - entry));
+
+        const long double speed = static_cast<long double>(n) * 1000.0L / 3600.0L;
+        const std::string speedNumber = referenceNumber(speed);
+        const std::string speedSentence = conversion::convert(conversion::speedVariant, text, ".");
+        if (!sentenceIs(speedSentence, text, kSpeedMiddle, speedNumber, kSpeedUnit))
+            report(n, "speed", speedSentence, speedNumber);
+
+        char mass[24];
+        const std::string_view massNumber(
+            mass, static_cast<std::size_t>(
+                      std::to_chars(mass, mass + sizeof mass, std::int64_t{n} * 1000).ptr - mass));
+        const std::string massSentence = conversion::convert(conversion::massVariant, text, ",");
+        if (!sentenceIs(massSentence, text, kMassMiddle, massNumber, kMassUnit))
+            report(n, "mass", massSentence, massNumber);
+
+        char hex[16];
+        std::snprintf(hex, sizeof hex, "$%08X", static_cast<std::uint32_t>(n));
+        if (conversion::tryStrToInt(hex) != n) report(n, "hex reading", hex, text);
+    }
+
+    void report(std::int32_t n, const char* what, std::string_view got, std::string_view expected)
+    {
+        const std::lock_guard lock(reportMutex_);
+        if (mismatches_.fetch_add(1) < 20) {
+            std::printf("MISMATCH n=%d %s: got \"%.*s\", expected \"%.*s\"\n", n, what,
+                        static_cast<int>(got.size()), got.data(), static_cast<int>(expected.size()),
+                        expected.data());
+            std::fflush(stdout);
+        }
+    }
+
+    const Options& options_;
+    NumberSet numbers_;
+    std::atomic<std::uint64_t> next_{0};
+    std::atomic<std::uint64_t> checked_{0};
+    std::atomic<std::uint64_t> mismatches_{0};
+    std::mutex reportMutex_;
+};
+
+bool parseNumber(const char* text, std::uint64_t& value)
+{
+    const char* end = text + std::strlen(text);
+    const auto result = std::from_chars(text, end, value);
+    return result.ec == std::errc{} && result.ptr == end;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    Options options;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        std::uint64_t value = 0;
+        const bool hasValue = i + 1 < argc && parseNumber(argv[i + 1], value);
+        if (arg == "--full") {
+            options.full = true;
+        } else if (arg == "--sample") {
+            options.full = false;
+        } else if (arg == "--stop") {
+            options.stopAtFirst = true;
+        } else if (arg == "--threads" && hasValue && value >= 1 && value <= 256) {
+            options.threads = static_cast<unsigned>(value);
+            ++i;
+        } else if (arg == "--stride" && hasValue && value >= 1) {
+            options.stride = value;
+            ++i;
+        } else if (arg == "--ends" && hasValue && value <= (std::uint64_t{1} << 31)) {
+            options.ends = value;
+            ++i;
+        } else if (arg == "--random" && hasValue) {
+            options.random = value;
+            ++i;
+        } else if (arg == "--seed" && hasValue) {
+            options.seed = value;
+            ++i;
+        } else {
+            std::fprintf(stderr,
+                         "usage: %s [--full | --sample] [--threads N] [--stride K] [--ends E] "
+                         "[--random COUNT] [--seed S] [--stop]\n",
+                         argv[0]);
+            return 2;
+        }
+    }
+    try {
+        return Sweep(options).run();
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "sweep failed: %s\n", error.what());
+        return 1;
+    }
+}
