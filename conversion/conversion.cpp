@@ -116,11 +116,17 @@ std::int32_t StrToInt(std::string_view text)
     throw ConversionError(text);
 }
 
-std::string FloatToStr(Quotient value, std::string_view decimalSeparator)
+namespace {
+
+// The number display, appended to `text` so that a sentence is built in one buffer.
+void appendFixed(std::string& text, Quotient value, std::string_view decimalSeparator)
 {
     if (value.denominator < 1 || value.denominator > (std::int64_t{1} << 32))
         throw std::invalid_argument("FloatToStr: denominator out of range");
-    if (value.numerator == 0) return "0";
+    if (value.numerator == 0) {
+        text += '0';
+        return;
+    }
 
     const bool negative = value.numerator < 0;
     const std::uint64_t numerator = negative ? 0u - static_cast<std::uint64_t>(value.numerator)
@@ -166,8 +172,6 @@ std::string FloatToStr(Quotient value, std::string_view decimalSeparator)
     const auto end = std::to_chars(buffer, buffer + sizeof buffer, digits).ptr;
     const std::string_view kept(buffer, static_cast<std::size_t>(end - buffer));
 
-    std::string text;
-    text.reserve(24 + decimalSeparator.size());
     if (negative) text += '-';
     if (exponent > 0) {
         const auto whole = static_cast<std::size_t>(exponent);
@@ -185,6 +189,14 @@ std::string FloatToStr(Quotient value, std::string_view decimalSeparator)
         text.append(static_cast<std::size_t>(-exponent), '0');
         text += kept;
     }
+}
+
+}  // namespace
+
+std::string FloatToStr(Quotient value, std::string_view decimalSeparator)
+{
+    std::string text;
+    appendFixed(text, value, decimalSeparator);
     return text;
 }
 
@@ -192,15 +204,15 @@ std::string convert(const ConversionVariant& variant, std::string_view entryText
                     std::string_view decimalSeparator)
 {
     const std::int32_t n = StrToInt(entryText);
-    const std::string number =
-        FloatToStr(Quotient{std::int64_t{n} * variant.multiplier, variant.divisor}, decimalSeparator);
 
+    // The number takes at most 20 bytes besides the separator ("-0.000" and 15 digits).
     std::string sentence;
-    sentence.reserve(entryText.size() + variant.middleText.size() + number.size() +
+    sentence.reserve(entryText.size() + variant.middleText.size() + 20 + decimalSeparator.size() +
                      variant.unitText.size());
     sentence += entryText;
     sentence += variant.middleText;
-    sentence += number;
+    appendFixed(sentence, Quotient{std::int64_t{n} * variant.multiplier, variant.divisor},
+                decimalSeparator);
     sentence += variant.unitText;
     return sentence;
 }

@@ -1,9 +1,10 @@
-// Checks the speed and mass conversions of whole numbers against an independent method.
+// Checks the speed and mass conversions of whole numbers against independent methods.
 //
 // Each number n is written as decimal entry text and converted by the library. The speed
-// sentence is compared with one built from an 80-bit long double quotient, printed by the C
-// library correctly rounded to 18 digits and cut to 15 on the printed digits; the mass
-// sentence with the exact product n * 1000 (13 digits at most, so shown as it is). The hex
+// sentence is compared with numbers from two other routes: an 80-bit long double quotient
+// printed by the C library correctly rounded to 18 digits, and a digit-by-digit long division
+// of the decimal text; both then cut to 15 digits on the digit string. The mass sentence is
+// compared with the exact product n * 1000 (13 digits at most, so shown as it is). The hex
 // text "$XXXXXXXX" of the same 32 bits must read back as n.
 //
 // The long double route is exact enough here: its quotient is within 2^-64 of the true one,
@@ -11,11 +12,15 @@
 // digit 1 to 8 repeated, at least 0.0555 units away from a rounding point.
 //
 // Usage: conversion_sweep [--full | --sample] [--threads N] [--stride K] [--ends E]
-//                         [--random COUNT] [--seed S] [--stop]
-//   --full    every one of the 2^32 numbers
-//   --sample  (default) both ends of the range (E numbers each), every K-th number from the
-//             smallest, and COUNT numbers from a fixed-seed random sequence
-// Exit code 0 when every number matched, 1 on a mismatch, 2 on bad options.
+//                         [--random COUNT] [--seed S] [--reference longdouble|division|both]
+//                         [--stop]
+//   --full       every one of the 2^32 numbers
+//   --sample     (default) both ends of the range (E numbers each), every K-th number from
+//                the smallest, and COUNT numbers from a fixed-seed random sequence
+//   --reference  which speed routes to check against (default both)
+//   --stop       stop at the first mismatch
+// Prints every mismatch (the first 20) and a summary line. Exit code 0 when every number
+// matched, 1 on a mismatch, 2 on bad options.
 
 #include "conversion/conversion.hpp"
 
@@ -27,6 +32,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <algorithm>
 #include <limits>
 #include <mutex>
 #include <string>
@@ -52,6 +58,8 @@ struct Options {
     std::uint64_t random = 1000000;
     std::uint64_t seed = 20240229;
     bool stopAtFirst = false;
+    bool longDouble = true;
+    bool division = true;
 };
 
 std::uint64_t splitmix64(std::uint64_t x)
@@ -100,47 +108,110 @@ private:
     std::uint64_t strideCount_;
 };
 
-// 15-digit fixed text of q, from the C library's correctly rounded 18-digit form.
-std::string referenceNumber(long double q)
+// Significant decimal digits (values 0 to 9) of a number 0.d1d2... x 10^exponent.
+struct Digits {
+    int digit[19];
+    int count;
+    int exponent;
+    bool negative;
+};
+
+// Keeps the first `keep` digits, rounding up when the next one is 5 or more.
+void roundTo(Digits& value, int keep)
 {
+    const bool up = value.digit[keep] >= 5;
+    value.count = keep;
+    if (!up) return;
+    int i = keep - 1;
+    while (i >= 0 && value.digit[i] == 9) value.digit[i--] = 0;
+    if (i >= 0) {
+        ++value.digit[i];
+    } else {
+        value.digit[0] = 1;
+        ++value.exponent;
+    }
+}
+
+std::string fixedText(Digits value)
+{
+    roundTo(value, 15);
+    int kept = value.count;
+    while (kept > 1 && value.digit[kept - 1] == 0) --kept;
+    const auto put = [&](std::string& text, int from, int to) {
+        for (int i = from; i < to; ++i) text += static_cast<char>('0' + value.digit[i]);
+    };
+    std::string text = value.negative ? "-" : "";
+    if (value.exponent > 0) {
+        put(text, 0, std::min(kept, value.exponent));
+        if (kept < value.exponent) text.append(static_cast<std::size_t>(value.exponent - kept), '0');
+        if (kept > value.exponent) {
+            text += '.';
+            put(text, value.exponent, kept);
+        }
+    } else {
+        text += "0.";
+        text.append(static_cast<std::size_t>(-value.exponent), '0');
+        put(text, 0, kept);
+    }
+    return text;
+}
+
+// First route: an 80-bit long double quotient, printed by the C library correctly rounded
+// to 18 digits, then cut to 15.
+std::string longDoubleSpeed(std::int32_t n)
+{
+    const long double q = static_cast<long double>(n) * 1000.0L / 3600.0L;
     if (q == 0) return "0";
     char printed[64];
     std::snprintf(printed, sizeof printed, "%.17Le", q);
     // printed: [-]d.ddddddddddddddddde[+-]xx
+    Digits value{};
     const char* p = printed;
-    const bool negative = *p == '-';
-    if (negative) ++p;
-    char digits[18];
-    digits[0] = p[0];
-    std::memcpy(digits + 1, p + 2, 17);
-    int exponent = std::atoi(p + 20) + 1;
+    value.negative = *p == '-';
+    if (value.negative) ++p;
+    value.digit[0] = p[0] - '0';
+    for (int i = 1; i < 18; ++i) value.digit[i] = p[i + 1] - '0';
+    value.count = 18;
+    value.exponent = std::atoi(p + 20) + 1;
+    return fixedText(value);
+}
 
-    int kept = 15;
-    if (digits[15] >= '5') {
-        int i = 14;
-        while (i >= 0 && digits[i] == '9') digits[i--] = '0';
-        if (i >= 0) {
-            ++digits[i];
+// Second route: schoolbook long division of the decimal text of |n| * 1000 by 3600, one
+// digit at a time, to 19 significant digits, rounded to 18 and then cut to 15.
+std::string divisionSpeed(std::int32_t n)
+{
+    if (n == 0) return "0";
+    char dividend[24];
+    char* end = std::to_chars(dividend, dividend + sizeof dividend, n).ptr;
+    const char* p = dividend;
+    Digits value{};
+    value.negative = *p == '-';
+    if (value.negative) ++p;
+    end = std::copy_n("000", 3, end);
+
+    int remainder = 0;
+    int integerDigits = 0;
+    for (; p < end; ++p) {
+        remainder = remainder * 10 + (*p - '0');
+        const int digit = remainder / 3600;
+        remainder %= 3600;
+        if (value.count > 0 || digit != 0) value.digit[value.count++] = digit;
+    }
+    integerDigits = value.count;
+    int zerosAfterPoint = 0;
+    while (value.count < 19) {
+        remainder *= 10;
+        const int digit = remainder / 3600;
+        remainder %= 3600;
+        if (value.count == 0 && digit == 0) {
+            ++zerosAfterPoint;
         } else {
-            digits[0] = '1';
-            ++exponent;
+            value.digit[value.count++] = digit;
         }
     }
-    while (kept > 1 && digits[kept - 1] == '0') --kept;
-
-    std::string text = negative ? "-" : "";
-    if (exponent > 0) {
-        for (int i = 0; i < exponent; ++i) text += i < kept ? digits[i] : '0';
-        if (kept > exponent) {
-            text += '.';
-            text.append(digits + exponent, digits + kept);
-        }
-    } else {
-        text += "0.";
-        text.append(static_cast<std::size_t>(-exponent), '0');
-        text.append(digits, digits + kept);
-    }
-    return text;
+    value.exponent = integerDigits > 0 ? integerDigits : -zerosAfterPoint;
+    roundTo(value, 18);
+    return fixedText(value);
 }
 
 bool sentenceIs(std::string_view sentence, std::string_view entry, std::string_view middle,
@@ -206,11 +277,17 @@ private:
         const std::string_view text(entry, static_cast<std::size_t>(
                                                std::to_chars(entry, entry + sizeof entry, n).ptr - entry));
 
-        const long double speed = static_cast<long double>(n) * 1000.0L / 3600.0L;
-        const std::string speedNumber = referenceNumber(speed);
         const std::string speedSentence = conversion::convert(conversion::speedVariant, text, ".");
-        if (!sentenceIs(speedSentence, text, kSpeedMiddle, speedNumber, kSpeedUnit))
-            report(n, "speed", speedSentence, speedNumber);
+        if (options_.longDouble) {
+            const std::string expected = longDoubleSpeed(n);
+            if (!sentenceIs(speedSentence, text, kSpeedMiddle, expected, kSpeedUnit))
+                report(n, "speed (long double)", speedSentence, expected);
+        }
+        if (options_.division) {
+            const std::string expected = divisionSpeed(n);
+            if (!sentenceIs(speedSentence, text, kSpeedMiddle, expected, kSpeedUnit))
+                report(n, "speed (division)", speedSentence, expected);
+        }
 
         char mass[24];
         const std::string_view massNumber(
@@ -220,9 +297,11 @@ private:
         if (!sentenceIs(massSentence, text, kMassMiddle, massNumber, kMassUnit))
             report(n, "mass", massSentence, massNumber);
 
-        char hex[16];
-        std::snprintf(hex, sizeof hex, "$%08X", static_cast<std::uint32_t>(n));
-        if (conversion::tryStrToInt(hex) != n) report(n, "hex reading", hex, text);
+        char hex[10] = "$";
+        const auto bits = static_cast<std::uint32_t>(n);
+        for (int i = 0; i < 8; ++i) hex[8 - i] = "0123456789ABCDEF"[(bits >> (4 * i)) & 0xFu];
+        const std::string_view hexText(hex, 9);
+        if (conversion::tryStrToInt(hexText) != n) report(n, "hex reading", hexText, text);
     }
 
     void report(std::int32_t n, const char* what, std::string_view got, std::string_view expected)
@@ -264,6 +343,13 @@ int main(int argc, char** argv)
             options.full = true;
         } else if (arg == "--sample") {
             options.full = false;
+        } else if (arg == "--reference" && i + 1 < argc &&
+                   (std::string_view(argv[i + 1]) == "longdouble" ||
+                    std::string_view(argv[i + 1]) == "division" ||
+                    std::string_view(argv[i + 1]) == "both")) {
+            const std::string_view which = argv[++i];
+            options.longDouble = which != "division";
+            options.division = which != "longdouble";
         } else if (arg == "--stop") {
             options.stopAtFirst = true;
         } else if (arg == "--threads" && hasValue && value >= 1 && value <= 256) {
@@ -284,7 +370,7 @@ int main(int argc, char** argv)
         } else {
             std::fprintf(stderr,
                          "usage: %s [--full | --sample] [--threads N] [--stride K] [--ends E] "
-                         "[--random COUNT] [--seed S] [--stop]\n",
+                         "[--random COUNT] [--seed S] [--reference longdouble|division|both] [--stop]\n",
                          argv[0]);
             return 2;
         }
