@@ -1,0 +1,573 @@
+// The form layer on the offscreen platform: controls, window building, error box, keyboard,
+// scrolling, program title, decimal separator and the application object.
+#include <QAccessible>
+#include <QMessageBox>
+#include <QProcess>
+#include <QScrollBar>
+#include <QStyle>
+#include <QTimer>
+#include <QtTest>
+
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <stdexcept>
+
+#include "shell/application.hpp"
+#include "shell/desktop.hpp"
+#include "shell/form.hpp"
+
+using enum shell::ControlKind;
+
+namespace {
+
+const shell::ControlDescription testControls[] = {
+    {Label, "Label1", 10, 10, 60, 21, "Тақырып", clYellow, timesNewRoman(19), {}, {}, {}},
+    {Label, "Label2", 10, 50, 7, 31, "", clMaroon, timesNewRoman(27), {}, {}, "Edit1"},
+    {Edit, "Edit1", 100, 50, 121, 21, "", {}, {}, 0, {}, {}},
+    {Button, "Button2", 220, 120, 75, 25, "жабу", {}, {}, 2, "Button2Click", {}},
+    {Button, "Button1", 100, 120, 75, 25, "есептеу", {}, {}, 1, "Button1Click", {}},
+};
+const shell::FormDescription testForm{"Form1", 192, 109, 400, 300, clGreen, msSansSerif(11), testControls};
+
+// Button1 counts its clicks, or throws what the test asks for; Button2 closes the window.
+class TestForm : public TForm {
+public:
+    TestForm()
+        : TForm(testForm, {{"Button1Click", [this] { Button1Click(); }}, {"Button2Click", [this] { Close(); }}})
+    {
+    }
+    void Button1Click()
+    {
+        if (failure)
+            failure();
+        ++clicks;
+    }
+    std::function<void()> failure;
+    int clicks = 0;
+};
+
+// Runs `answer` on the next modal box once it shows, then closes it with its OK button.
+void answerNextBox(std::function<void(QMessageBox*)> answer)
+{
+    QTimer::singleShot(0, [answer] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr)
+            return;
+        answer(box);
+        if (QAbstractButton* ok = box->button(QMessageBox::Ok))
+            ok->click();
+        else
+            box->reject();
+    });
+}
+
+}  // namespace
+
+class ShellTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void programTitle_data();
+    void programTitle();
+    void errorBoxText_data();
+    void errorBoxText();
+    void chooseDecimalSeparator_data();
+    void chooseDecimalSeparator();
+    void separatorFromEnvironment_data();
+    void separatorFromEnvironment();
+    void argumentsChangeNothing();
+    void applicationNamesTheProgram();
+
+    void windowFromDescription();
+    void windowPlacedWithOuterSize();
+    void labelSizesItselfToText_data();
+    void labelSizesItselfToText();
+    void labelShowsPlainTextOnItsBackground();
+    void editHasNoLengthLimit();
+    void editSelectsAllOnKeyboardFocusOnly_data();
+    void editSelectsAllOnKeyboardFocusOnly();
+    void buttonKeys_data();
+    void buttonKeys();
+    void enterAndEscapeInEditDoNothing();
+    void errorBox_data();
+    void errorBox();
+    void errorBoxRestoresFocus();
+    void scrollBarsReachControls();
+    void accessibleNames();
+    void unknownHandlerIsRejected();
+    void runEndsWhenMainWindowCloses();
+};
+
+void ShellTest::programTitle_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("exe") << "SpeedCalc.exe" << "Speedcalc";
+    QTest::newRow("lower case kept") << "/usr/bin/speedcalc" << "speedcalc";
+    QTest::newRow("upper case") << "./build/MASSCALC" << "Masscalc";
+    QTest::newRow("first dot cuts") << "/opt/My.Prog.exe" << "My";
+    QTest::newRow("dot in folder") << "dir.d/AreaFormulas" << "Areaformulas";
+    QTest::newRow("cyrillic") << "ЕСЕП.exe" << "Есеп";
+    QTest::newRow("only extension") << ".hidden" << "";
+    QTest::newRow("empty") << "" << "";
+}
+
+void ShellTest::programTitle()
+{
+    QFETCH(QString, file);
+    QTEST(shell::programTitle(file), "title");
+}
+
+void ShellTest::errorBoxText_data()
+{
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("letter") << "'' is not a valid integer value" << "'' is not a valid integer value.";
+    QTest::newRow("cyrillic letter") << "қате" << "қате.";
+    QTest::newRow("digit") << "code 5" << "code 5.";
+    QTest::newRow("slash sorts after dot") << "a/" << "a/.";
+    QTest::newRow("full stop") << "done." << "done.";
+    QTest::newRow("hyphen sorts before dot") << "a-" << "a-";
+    QTest::newRow("exclamation") << "stop!" << "stop!";
+    QTest::newRow("blank") << "a " << "a ";
+    QTest::newRow("empty") << "" << "";
+}
+
+void ShellTest::errorBoxText()
+{
+    QFETCH(QString, message);
+    QTEST(shell::errorBoxText(message), "shown");
+}
+
+void ShellTest::chooseDecimalSeparator_data()
+{
+    QTest::addColumn<QString>("setting");
+    QTest::addColumn<QString>("separator");
+    QTest::newRow("point") << "." << ".";
+    QTest::newRow("comma") << "," << ",";
+    QTest::newRow("arabic") << QString(QChar(0x066B)) << QString(QChar(0x066B));
+    QTest::newRow("outside BMP") << QString::fromUcs4(U"\U0001D7D9") << QString::fromUcs4(U"\U0001D7D9");
+    QTest::newRow("two characters") << ",," << ".";
+    QTest::newRow("empty") << "" << ".";
+}
+
+void ShellTest::chooseDecimalSeparator()
+{
+    QFETCH(QString, setting);
+    QTEST(shell::chooseDecimalSeparator(setting), "separator");
+}
+
+void ShellTest::separatorFromEnvironment_data()
+{
+    QTest::addColumn<QString>("lcAll");
+    QTest::addColumn<QString>("lcNumeric");
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<QString>("separator");
+    QTest::newRow("C") << "C.UTF-8" << "" << "" << ".";
+    QTest::newRow("LANG kk") << "" << "" << "kk_KZ.UTF-8" << ",";
+    QTest::newRow("LC_NUMERIC beats LANG") << "" << "ru_RU.UTF-8" << "en_US.UTF-8" << ",";
+    QTest::newRow("LC_ALL beats LC_NUMERIC") << "en_US.UTF-8" << "de_DE.UTF-8" << "" << ".";
+    QTest::newRow("LC_ALL comma") << "de_DE.UTF-8" << "en_US.UTF-8" << "en_US.UTF-8" << ",";
+}
+
+// The locale is read once per process, so each row runs this test program again with the
+// row's environment and asks it only for the separator.
+void ShellTest::separatorFromEnvironment()
+{
+    QFETCH(QString, lcAll);
+    QFETCH(QString, lcNumeric);
+    QFETCH(QString, lang);
+    QFETCH(QString, separator);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    const std::pair<const char*, QString> settings[] = {{"LC_ALL", lcAll}, {"LC_NUMERIC", lcNumeric}, {"LANG", lang}};
+    for (const auto& [name, value] : settings) {
+        environment.remove(QString::fromLatin1(name));
+        if (!value.isEmpty())
+            environment.insert(QString::fromLatin1(name), value);
+    }
+    QProcess child;
+    child.setProcessEnvironment(environment);
+    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--print-decimal-separator")});
+    QVERIFY(child.waitForFinished(10000));
+    QCOMPARE(child.exitCode(), 0);
+    QCOMPARE(QString::fromUtf8(child.readAllStandardOutput()), separator);
+}
+
+// main() started the application with -reverse, -style windows and -platform xcb.
+void ShellTest::argumentsChangeNothing()
+{
+    QCOMPARE(QCoreApplication::arguments().size(), 1);
+    QCOMPARE(QGuiApplication::layoutDirection(), Qt::LeftToRight);
+    QCOMPARE(QGuiApplication::platformName(), QStringLiteral("offscreen"));
+    QVERIFY(QApplication::style()->name().compare(QStringLiteral("windows"), Qt::CaseInsensitive) != 0);
+}
+
+void ShellTest::applicationNamesTheProgram()
+{
+    const QString title = TApplication::instance()->Title();
+    QCOMPARE(title, QStringLiteral("tst_shell"));
+    QCOMPARE(QCoreApplication::applicationName(), title);
+    QCOMPARE(QGuiApplication::desktopFileName(), title);
+    QVERIFY(QGuiApplication::applicationDisplayName() == title || QGuiApplication::applicationDisplayName().isEmpty());
+    TestForm form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QCOMPARE(form.windowHandle()->title(), QStringLiteral("Form1"));
+}
+
+void ShellTest::windowFromDescription()
+{
+    TestForm form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+
+    for (const shell::ControlDescription& row : testControls) {
+        auto* widget = form.control<QWidget>(row.name);
+        QCOMPARE(widget->pos(), QPoint(row.left, row.top));
+        if (row.kind != Label)
+            QCOMPARE(widget->size(), QSize(row.width, row.height));
+        QCOMPARE(widget->focusPolicy() == Qt::NoFocus, !row.tabOrder.has_value());
+    }
+    // Fonts resolve to the metric-compatible faces.
+    auto* label = form.control<TLabel>("Label1");
+    QCOMPARE(QFontInfo(label->font()).family(), QStringLiteral("Liberation Serif"));
+    QCOMPARE(QFontInfo(label->font()).pixelSize(), 19);
+    auto* button = form.control<TButton>("Button1");
+    QCOMPARE(QFontInfo(button->font()).family(), QStringLiteral("Liberation Sans"));
+    QCOMPARE(QFontInfo(button->font()).pixelSize(), 11);
+    QCOMPARE(button->text(), QStringLiteral("есептеу"));
+
+    // The window's colour, the entry field in the system's base colour.
+    const QImage picture = form.grab().toImage();
+    QCOMPARE(picture.pixelColor(5, 290), QColor(0, 128, 0));
+    QCOMPARE(form.control<TEdit>("Edit1")->palette().color(QPalette::Base),
+             QApplication::palette().color(QPalette::Base));
+
+    // Focus starts on the lowest tab order and Tab follows the tab order, not the rows.
+    QCOMPARE(QApplication::focusWidget(), form.control<QWidget>("Edit1"));
+    const char* chain[] = {"Button1", "Button2", "Edit1"};
+    for (const char* next : chain) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), form.control<QWidget>(next));
+    }
+}
+
+void ShellTest::windowPlacedWithOuterSize()
+{
+    TestForm form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QTRY_COMPARE(form.frameGeometry(), QRect(192, 109, 400, 300));
+}
+
+void ShellTest::labelSizesItselfToText_data()
+{
+    QTest::addColumn<int>("pixels");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QSize>("expected");  // within a few pixels: Liberation Serif is metric-compatible
+    QTest::newRow("empty 19") << 19 << "" << QSize(5, 21);
+    QTest::newRow("empty 27") << 27 << "" << QSize(7, 31);
+    QTest::newRow("text 19") << 19 << "Жылдамдыкты енгизиниз км/саг" << QSize(265, 21);
+    QTest::newRow("text 24") << 24 << "Км/саг-ты м/с-ка айналдыратын программа" << QSize(447, 27);
+}
+
+void ShellTest::labelSizesItselfToText()
+{
+    QFETCH(int, pixels);
+    QFETCH(QString, text);
+    QFETCH(QSize, expected);
+    TestForm form;
+    auto* label = form.control<TLabel>("Label1");
+    label->setFont(shell::toQFont(timesNewRoman(pixels)));
+    label->setCaption(text);
+    QVERIFY2(qAbs(label->width() - expected.width()) <= 5, qPrintable(QString::number(label->width())));
+    QVERIFY2(qAbs(label->height() - expected.height()) <= 2, qPrintable(QString::number(label->height())));
+    QCOMPARE(label->pos(), QPoint(10, 10));
+
+    // A font change resizes it at once too.
+    const QSize before = label->size();
+    label->setFont(shell::toQFont(timesNewRoman(pixels * 2)));
+    QVERIFY(label->width() > before.width());
+    QVERIFY(label->height() > before.height());
+}
+
+void ShellTest::labelShowsPlainTextOnItsBackground()
+{
+    TestForm form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    auto* empty = form.control<TLabel>("Label2");
+    QCOMPARE(empty->grab().toImage().pixelColor(3, 15), QColor(128, 0, 0));
+
+    auto* label = form.control<TLabel>("Label1");
+    const QString markup = QStringLiteral("<b>5</b> &amp;");
+    label->setCaption(markup);
+    QCOMPARE(label->textFormat(), Qt::PlainText);
+    QCOMPARE(label->text(), markup);
+    QCOMPARE(label->width(), QFontMetrics(label->font()).horizontalAdvance(markup));
+    const QImage picture = label->grab().toImage();
+    QCOMPARE(picture.pixelColor(0, 0), QColor(255, 255, 0));
+    QCOMPARE(picture.pixelColor(label->width() - 1, label->height() - 1), QColor(255, 255, 0));
+    label->setColor(clSkyBlue);
+    QCOMPARE(label->grab().toImage().pixelColor(0, 0), QColor(166, 202, 240));
+}
+
+void ShellTest::editHasNoLengthLimit()
+{
+    TestForm form;
+    auto* edit = form.control<TEdit>("Edit1");
+    const QString longText(40000, QLatin1Char('7'));
+    edit->setText(longText);
+    QCOMPARE(edit->text().size(), longText.size());
+    edit->end(false);
+    QTest::keyClicks(edit, QStringLiteral("12"));
+    QCOMPARE(edit->text().size(), longText.size() + 2);
+}
+
+void ShellTest::editSelectsAllOnKeyboardFocusOnly_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<int>("key");  // 0: a mouse click on the entry field
+    QTest::addColumn<bool>("selected");
+    QTest::newRow("Tab wraps round") << "Button2" << int(Qt::Key_Tab) << true;
+    QTest::newRow("Shift+Tab") << "Button1" << int(Qt::Key_Backtab) << true;
+    QTest::newRow("mouse") << "Button1" << 0 << false;
+}
+
+void ShellTest::editSelectsAllOnKeyboardFocusOnly()
+{
+    QFETCH(QString, from);
+    QFETCH(int, key);
+    QFETCH(bool, selected);
+    TestForm form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    auto* edit = form.control<TEdit>("Edit1");
+    edit->setText(QStringLiteral("123"));
+    edit->deselect();
+    form.control<QWidget>(from.toStdString())->setFocus();
+    if (key != 0)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+    else
+        QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(60, 10));
+    QCOMPARE(QApplication::focusWidget(), edit);
+    QCOMPARE(edit->selectedText(), selected ? QStringLiteral("123") : QString());
+}
+
+void ShellTest::buttonKeys_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("clicks");
+    QTest::newRow("Space") << int(Qt::Key_Space) << 0 << 1;
+    QTest::newRow("Return") << int(Qt::Key_Return) << 0 << 1;
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << 1;
+    QTest::newRow("Shift+Return") << int(Qt::Key_Return) << int(Qt::ShiftModifier) << 0;
+    QTest::newRow("Ctrl+Return") << int(Qt::Key_Return) << int(Qt::ControlModifier) << 0;
+    QTest::newRow("Alt+Return") << int(Qt::Key_Return) << int(Qt::AltModifier) << 0;
+    QTest::newRow("Ctrl+Space") << int(Qt::Key_Space) << int(Qt::ControlModifier) << 0;
+    QTest::newRow("Shift+Space") << int(Qt::Key_Space) << int(Qt::ShiftModifier) << 0;
+    QTest::newRow("Escape") << int(Qt::Key_Escape) << 0 << 0;
+}
+
+void ShellTest::buttonKeys()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    TestForm form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    auto* button = form.control<TButton>("Button1");
+    button->setFocus(Qt::TabFocusReason);
+    QVERIFY(button->hasFocus());
+    QTest::keyClick(button, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QTEST(form.clicks, "clicks");
+    QVERIFY(form.isVisible());
+}
+
+void ShellTest::enterAndEscapeInEditDoNothing()
+{
+    TestForm form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    auto* edit = form.control<TEdit>("Edit1");
+    QVERIFY(edit->hasFocus());
+    QVERIFY(!form.control<TButton>("Button1")->isDefault());
+    QTest::keyClicks(edit, QStringLiteral("12"));
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape})
+        QTest::keyClick(edit, key);
+    QCOMPARE(form.clicks, 0);
+    QVERIFY(form.isVisible());
+    QCOMPARE(edit->text(), QStringLiteral("12"));
+}
+
+void ShellTest::errorBox_data()
+{
+    QTest::addColumn<bool>("standard");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("conversion error") << true << "'1.5' is not a valid integer value" << "'1.5' is not a valid integer value.";
+    QTest::newRow("markup stays text") << true << "'<b>5</b>' is not a valid integer value" << "'<b>5</b>' is not a valid integer value.";
+    QTest::newRow("cyrillic") << true << "'қ' is not a valid integer value" << "'қ' is not a valid integer value.";
+    QTest::newRow("not a std::exception") << false << "" << "Unknown error.";
+}
+
+void ShellTest::errorBox()
+{
+    QFETCH(bool, standard);
+    QFETCH(QString, message);
+    QFETCH(QString, shown);
+    TestForm form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    const std::string what = message.toStdString();
+    form.failure = [standard, what] {
+        if (standard)
+            throw std::runtime_error(what);
+        throw 42;
+    };
+
+    // The same click shows the same box again, and the window goes on working after each.
+    for (int round = 0; round < 2; ++round) {
+        int boxes = 0;
+        answerNextBox([&](QMessageBox* box) {
+            ++boxes;
+            QCOMPARE(box->text(), shown);
+            QCOMPARE(box->windowTitle(), QStringLiteral("tst_shell"));
+            QCOMPARE(box->icon(), QMessageBox::Critical);
+            QCOMPARE(box->standardButtons(), QMessageBox::StandardButtons(QMessageBox::Ok));
+            QCOMPARE(box->buttons().size(), 1);
+            QCOMPARE(box->textFormat(), Qt::PlainText);
+            QCOMPARE(box->windowModality(), Qt::ApplicationModal);
+            QTRY_VERIFY(!form.isActiveWindow());
+        });
+        QTest::mouseClick(form.control<TButton>("Button1"), Qt::LeftButton);
+        QCOMPARE(boxes, 1);
+        QCOMPARE(form.clicks, 0);  // the handler stopped at the error
+        QVERIFY(form.isVisible());
+    }
+    form.failure = nullptr;
+    QTest::mouseClick(form.control<TButton>("Button1"), Qt::LeftButton);
+    QCOMPARE(form.clicks, 1);
+}
+
+void ShellTest::errorBoxRestoresFocus()
+{
+    TestForm form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    auto* edit = form.control<TEdit>("Edit1");
+    QVERIFY(edit->hasFocus());
+    form.failure = [] { throw std::runtime_error("x"); };
+    bool shown = false;
+    answerNextBox([&](QMessageBox* box) {
+        shown = true;
+        QTRY_COMPARE(QApplication::focusWidget()->window(), static_cast<QWidget*>(box));
+    });
+    form.control<TButton>("Button1")->click();  // clicked without taking the focus
+    QVERIFY(shown);
+    QTRY_VERIFY(form.isActiveWindow());
+    QCOMPARE(QApplication::focusWidget(), edit);
+}
+
+void ShellTest::scrollBarsReachControls()
+{
+    TestForm form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    const QSize windowSize = form.size();
+    QVERIFY(!form.horizontalScrollBar()->isVisible());
+    QVERIFY(!form.verticalScrollBar()->isVisible());
+
+    // A label grown past the right edge: a horizontal scroll bar, the window as it was.
+    auto* label = form.control<TLabel>("Label1");
+    label->setCaption(QString(200, QLatin1Char('0')));
+    QTRY_VERIFY(form.horizontalScrollBar()->isVisible());
+    QVERIFY(!form.verticalScrollBar()->isVisible());
+    QCOMPARE(form.size(), windowSize);
+    QCOMPARE(form.horizontalScrollBar()->maximum(), label->geometry().right() + 1 - form.viewport()->width());
+
+    // A window made smaller: scroll bars on both sides, no control moves.
+    label->setCaption(QString());
+    form.resize(150, 100);
+    QTRY_VERIFY(form.verticalScrollBar()->isVisible());
+    QVERIFY(form.horizontalScrollBar()->isVisible());
+    QCOMPARE(form.control<QWidget>("Button2")->geometry(), QRect(220, 120, 75, 25));
+    QCOMPARE(form.verticalScrollBar()->maximum(), 145 - form.viewport()->height());
+
+    // Large again: the scroll bars go.
+    form.resize(windowSize);
+    QTRY_VERIFY(!form.horizontalScrollBar()->isVisible());
+    QVERIFY(!form.verticalScrollBar()->isVisible());
+}
+
+
+void ShellTest::accessibleNames()
+{
+    TestForm form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    const auto name = [&](const char* control) {
+        return QAccessible::queryAccessibleInterface(form.control<QWidget>(control))->text(QAccessible::Name);
+    };
+    QCOMPARE(name("Label1"), QStringLiteral("Тақырып"));
+    QCOMPARE(name("Button1"), QStringLiteral("есептеу"));
+    QCOMPARE(name("Button2"), QStringLiteral("жабу"));
+    form.control<TLabel>("Label2")->setCaption(QStringLiteral("Санды енгізіңіз"));
+    QCOMPARE(name("Edit1"), QStringLiteral("Санды енгізіңіз"));
+
+    // A new caption is what screen readers read next (QLabel raises NameChanged for it;
+    // the offscreen platform has no active accessibility to deliver that event to).
+    form.control<TLabel>("Label1")->setCaption(QStringLiteral("жаңа"));
+    QCOMPARE(name("Label1"), QStringLiteral("жаңа"));
+}
+
+void ShellTest::unknownHandlerIsRejected()
+{
+    const shell::ControlDescription controls[] = {
+        {Button, "Button1", 0, 0, 75, 25, "OK", {}, {}, 0, "Button9Click", {}},
+    };
+    const shell::FormDescription description{"Form1", 0, 0, 100, 100, clGreen, msSansSerif(11), controls};
+    QVERIFY_THROWS_EXCEPTION(std::logic_error, TForm(description, {{"Button1Click", [] {}}}));
+    TestForm form;
+    QVERIFY_THROWS_EXCEPTION(std::logic_error, form.control<TLabel>("Edit1"));
+}
+
+void ShellTest::runEndsWhenMainWindowCloses()
+{
+    TApplication& application = *TApplication::instance();
+    TestForm* form = nullptr;
+    application.Initialize();
+    application.CreateForm(form);
+    QVERIFY(form != nullptr);
+    QCOMPARE(application.MainForm(), static_cast<QWidget*>(form));
+    bool shown = false;
+    QTimer::singleShot(0, [&] {
+        shown = form->isVisible();
+        QTest::mouseClick(form->control<TButton>("Button2"), Qt::LeftButton);
+    });
+    QTimer failsafe;
+    failsafe.callOnTimeout([&] { application.Terminate(); });
+    failsafe.start(20000);
+    application.Run();
+    QVERIFY(failsafe.isActive());  // ended by the close button, not by the fail-safe
+    QVERIFY(shown);
+    QVERIFY(!form->isVisible());
+}
+
+int main(int argc, char* argv[])
+{
+    if (argc == 2 && std::strcmp(argv[1], "--print-decimal-separator") == 0) {
+        std::fputs(shell::decimalSeparator().toUtf8().constData(), stdout);
+        return 0;
+    }
+    // Qt options that would change the platform, direction and style if Qt saw them.
+    char reverse[] = "-reverse", style[] = "-style", windows[] = "windows", platform[] = "-platform", xcb[] = "xcb";
+    char* applicationArguments[] = {argv[0], reverse, style, windows, platform, xcb, nullptr};
+    TApplication application(6, applicationArguments);
+    ShellTest tests;
+    return QTest::qExec(&tests, argc, argv);
+}
+
+#include "tst_shell.moc"
