@@ -138,7 +138,7 @@ void appendFixed(std::string& text, Quotient value, std::string_view decimalSepa
     if (const std::uint64_t whole = numerator / denominator; whole != 0) {
         exponent = digitCount(whole);
     } else {
-        // remainder < denominator <= 2^32, so scaling by ten stays far below 2^64.
+        // Here numerator < denominator <= 2^32, so scaling by ten stays far below 2^64.
         std::uint64_t scaled = numerator * 10;
         exponent = 0;
         while (scaled < denominator) {

@@ -13,12 +13,13 @@
 //
 // Usage: conversion_sweep [--full | --sample] [--threads N] [--stride K] [--ends E]
 //                         [--random COUNT] [--seed S] [--reference longdouble|division|both]
-//                         [--stop]
+//                         [--stop] [--progress]
 //   --full       every one of the 2^32 numbers
 //   --sample     (default) both ends of the range (E numbers each), every K-th number from
 //                the smallest, and COUNT numbers from a fixed-seed random sequence
 //   --reference  which speed routes to check against (default both)
 //   --stop       stop at the first mismatch
+//   --progress   report progress and the time to go on stderr every 30 s
 // Prints every mismatch (the first 20) and a summary line. Exit code 0 when every number
 // matched, 1 on a mismatch, 2 on bad options.
 
@@ -60,6 +61,7 @@ struct Options {
     bool stopAtFirst = false;
     bool longDouble = true;
     bool division = true;
+    bool progress = false;
 };
 
 std::uint64_t splitmix64(std::uint64_t x)
@@ -233,7 +235,13 @@ public:
     {
         const auto start = std::chrono::steady_clock::now();
         std::vector<std::thread> workers;
-        for (unsigned t = 0; t < options_.threads; ++t) workers.emplace_back([this] { work(); });
+        for (unsigned t = 0; t < options_.threads; ++t) {
+            workers.emplace_back([this] {
+                work();
+                ++finished_;
+            });
+        }
+        if (options_.progress) showProgress(start);
         for (std::thread& worker : workers) worker.join();
         const double seconds =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -250,6 +258,23 @@ public:
 
 private:
     static constexpr std::uint64_t kChunk = 1 << 16;
+
+    void showProgress(std::chrono::steady_clock::time_point start)
+    {
+        auto next = start + std::chrono::seconds(30);
+        while (finished_.load() < options_.threads) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            const auto now = std::chrono::steady_clock::now();
+            if (now < next) continue;
+            next = now + std::chrono::seconds(30);
+            const double seconds = std::chrono::duration<double>(now - start).count();
+            const auto checked = static_cast<double>(checked_.load());
+            const double rate = checked / std::max(seconds, 1e-3);
+            std::fprintf(stderr, "%.1f%% after %.0f s, %.2f million numbers/s, about %.0f s to go\n",
+                         100.0 * checked / static_cast<double>(numbers_.size()), seconds, rate / 1e6,
+                         (static_cast<double>(numbers_.size()) - checked) / std::max(rate, 1.0));
+        }
+    }
 
     void work()
     {
@@ -320,6 +345,7 @@ private:
     std::atomic<std::uint64_t> next_{0};
     std::atomic<std::uint64_t> checked_{0};
     std::atomic<std::uint64_t> mismatches_{0};
+    std::atomic<unsigned> finished_{0};
     std::mutex reportMutex_;
 };
 
@@ -350,6 +376,8 @@ int main(int argc, char** argv)
             const std::string_view which = argv[++i];
             options.longDouble = which != "division";
             options.division = which != "longdouble";
+        } else if (arg == "--progress") {
+            options.progress = true;
         } else if (arg == "--stop") {
             options.stopAtFirst = true;
         } else if (arg == "--threads" && hasValue && value >= 1 && value <= 256) {
@@ -370,7 +398,7 @@ int main(int argc, char** argv)
         } else {
             std::fprintf(stderr,
                          "usage: %s [--full | --sample] [--threads N] [--stride K] [--ends E] "
-                         "[--random COUNT] [--seed S] [--reference longdouble|division|both] [--stop]\n",
+                         "[--random COUNT] [--seed S] [--reference longdouble|division|both] [--stop] [--progress]\n",
                          argv[0]);
             return 2;
         }
