@@ -1,0 +1,66 @@
+#include "kazcalc/app_icon.hpp"
+
+#include <QColor>
+#include <QImage>
+#include <QPixmap>
+#include <QtTest>
+
+#include <algorithm>
+
+class TestAppIcon : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void holdsEveryThemeSize();
+    void bitmapIsDrawnForItsSize_data();
+    void bitmapIsDrawnForItsSize();
+};
+
+namespace {
+const QList<int> themeSizes{16, 22, 24, 32, 48, 64, 128, 256};
+}
+
+// The resources reach the program only if the linker kept them; an icon with no sizes is blank.
+void TestAppIcon::holdsEveryThemeSize()
+{
+    QList<int> sizes;
+    for (const QSize &size : kazcalc::appIcon().availableSizes()) {
+        QCOMPARE(size.width(), size.height());
+        sizes.append(size.width());
+    }
+    std::sort(sizes.begin(), sizes.end());
+    QCOMPARE(sizes, themeSizes);
+}
+
+void TestAppIcon::bitmapIsDrawnForItsSize_data()
+{
+    QTest::addColumn<int>("size");
+    for (const int size : themeSizes) {
+        QTest::addRow("%d px", size) << size;
+    }
+}
+
+// Each bitmap has its nominal size and shows the picture: transparent corners, the green body
+// at the left edge's middle, the yellow display in the top third.
+void TestAppIcon::bitmapIsDrawnForItsSize()
+{
+    QFETCH(int, size);
+    const QImage image(QStringLiteral(":/kazcalc/icon-%1.png").arg(size));
+    QVERIFY2(!image.isNull(), "resource missing");
+    QCOMPARE(image.size(), QSize(size, size));
+
+    const auto at = [&](double x, double y) {
+        return image.pixelColor(static_cast<int>(x * size), static_cast<int>(y * size));
+    };
+    QCOMPARE(at(0.0, 0.0).alpha(), 0);
+    QCOMPARE(at(0.15, 0.6), QColor(0, 128, 0));
+    QCOMPARE(at(0.25, 0.25), QColor(255, 255, 0));
+
+    const QPixmap chosen = kazcalc::appIcon().pixmap(QSize(size, size));
+    constexpr auto premultiplied = QImage::Format_ARGB32_Premultiplied;
+    QCOMPARE(chosen.toImage().convertToFormat(premultiplied), image.convertToFormat(premultiplied));
+}
+
+QTEST_MAIN(TestAppIcon)
+#include "tst_app_icon.moc"
