@@ -1,5 +1,6 @@
 #include "shell/form.hpp"
 
+#include <QAccessibleWidget>
 #include <QEvent>
 #include <QResizeEvent>
 
@@ -42,11 +43,22 @@ void dispatch(const TForm::Handler& handler) noexcept
     }
 }
 
+// A form is a top-level window to screen readers (a "frame"), not a scroll area inside one.
+QAccessibleInterface* formAccessible(const QString& className, QObject* object)
+{
+    if (className == QLatin1String("QScrollArea"))
+        if (auto* form = dynamic_cast<TForm*>(object))
+            return new QAccessibleWidget(form, QAccessible::Window);
+    return nullptr;
+}
+
 }  // namespace
 
 TForm::TForm(const shell::FormDescription& description, std::initializer_list<HandlerBinding> handlers)
     : canvas_(new QWidget), outerSize_(description.width, description.height)
 {
+    static const bool accessibleAsWindow = (QAccessible::installFactory(formAccessible), true);
+    Q_UNUSED(accessibleAsWindow);
     setWindowTitle(toQString(description.caption));
     setFrameShape(QFrame::NoFrame);
     setFocusPolicy(Qt::NoFocus);
