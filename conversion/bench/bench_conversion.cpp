@@ -27,11 +27,6 @@ const std::vector<std::string>& entries()
     return texts;
 }
 
-const conversion::ConversionVariant& variantOf(const benchmark::State& state)
-{
-    return state.range(0) == 0 ? conversion::speedVariant : conversion::massVariant;
-}
-
 // What a first version would write: the C library reads the number and prints the quotient.
 std::string naiveSentence(const conversion::ConversionVariant& variant, const std::string& entry)
 {
@@ -59,9 +54,8 @@ bool bothAgree(const conversion::ConversionVariant& variant)
     return true;
 }
 
-void BM_Library(benchmark::State& state)
+void BM_Library(benchmark::State& state, const conversion::ConversionVariant& variant)
 {
-    const auto& variant = variantOf(state);
     if (!bothAgree(variant)) state.SkipWithError("the two routes disagree");
     for (auto _ : state) {
         for (const std::string& entry : entries())
@@ -70,9 +64,8 @@ void BM_Library(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(entries().size()));
 }
 
-void BM_NaiveStrtolPrintf(benchmark::State& state)
+void BM_NaiveStrtolPrintf(benchmark::State& state, const conversion::ConversionVariant& variant)
 {
-    const auto& variant = variantOf(state);
     for (auto _ : state) {
         for (const std::string& entry : entries())
             benchmark::DoNotOptimize(naiveSentence(variant, entry));
@@ -80,9 +73,10 @@ void BM_NaiveStrtolPrintf(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(entries().size()));
 }
 
-// Argument 0: speed, 1: mass.
-BENCHMARK(BM_Library)->ArgName("mass")->Arg(0)->Arg(1);
-BENCHMARK(BM_NaiveStrtolPrintf)->ArgName("mass")->Arg(0)->Arg(1);
+BENCHMARK_CAPTURE(BM_Library, speed, conversion::speedVariant);
+BENCHMARK_CAPTURE(BM_NaiveStrtolPrintf, speed, conversion::speedVariant);
+BENCHMARK_CAPTURE(BM_Library, mass, conversion::massVariant);
+BENCHMARK_CAPTURE(BM_NaiveStrtolPrintf, mass, conversion::massVariant);
 
 }  // namespace
 
