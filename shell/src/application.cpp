@@ -2,6 +2,8 @@
 
 #include <QGuiApplication>
 
+#include <kazcalc/app_icon.hpp>
+
 #include "shell/desktop.hpp"
 
 TApplication* TApplication::instance_ = nullptr;
@@ -22,10 +24,12 @@ TApplication::TApplication(int argc, char* argv[])
     const QString file = argv_[0][0] != '\0' ? QString::fromLocal8Bit(argv_[0])
                                             : QCoreApplication::applicationFilePath();
     title_ = shell::programTitle(file);
-    // Names the program to the desktop (window class, task-bar entry); the display name
-    // stays unset, since Qt would append it to the window caption.
+    // Names the program to the desktop (window class, task-bar entry) and ties its windows
+    // to the installed menu entry and icon; the display name stays unset, since Qt would
+    // append it to the window caption.
     QCoreApplication::setApplicationName(title_);
-    QGuiApplication::setDesktopFileName(title_);
+    QGuiApplication::setDesktopFileName(QStringLiteral("kz.kazcalc.") + title_.toLower());
+    QGuiApplication::setWindowIcon(kazcalc::appIcon());
     instance_ = this;
 }
 

@@ -208,7 +208,10 @@ void ShellTest::applicationNamesTheProgram()
     const QString title = TApplication::instance()->Title();
     QCOMPARE(title, QStringLiteral("tst_shell"));
     QCOMPARE(QCoreApplication::applicationName(), title);
-    QCOMPARE(QGuiApplication::desktopFileName(), title);
+    QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("kz.kazcalc.") + title.toLower());
+    // Every window shows the programs' shared icon, in the sizes of the installed theme.
+    QVERIFY(QGuiApplication::windowIcon().availableSizes().contains(QSize(16, 16)));
+    QVERIFY(QGuiApplication::windowIcon().availableSizes().contains(QSize(48, 48)));
     QVERIFY(QGuiApplication::applicationDisplayName() == title || QGuiApplication::applicationDisplayName().isEmpty());
     TestForm form;
     form.show();
