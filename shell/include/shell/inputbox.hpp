@@ -1,0 +1,10 @@
+// The modal input dialog: a prompt, a one-line field, "OK" and "Cancel".
+#pragma once
+
+#include <QString>
+
+// Shows the dialog centred on the screen and waits for it to close. The field holds at
+// most 255 characters and starts with `defaultText`, all selected. "OK" (or Enter in the
+// field) returns the field's text as typed; "Cancel", Esc or closing the dialog by its
+// frame returns `defaultText`.
+QString InputBox(const QString& caption, const QString& prompt, const QString& defaultText);
