@@ -5,6 +5,7 @@
 #include <QProcess>
 #include <QScrollBar>
 #include <QStyle>
+#include <QTextEdit>
 #include <QTimer>
 #include <QtTest>
 
@@ -47,6 +48,12 @@ public:
     int clicks = 0;
 };
 
+// The exact advance of one character, as it adds up in a long run of it.
+double advance(const QFont& font, QChar character)
+{
+    return QFontMetricsF(font).horizontalAdvance(QString(1000, character)) / 1000;
+}
+
 // Runs `answer` on the next modal box once it shows, then closes it with its OK button.
 void answerNextBox(std::function<void(QMessageBox*)> answer)
 {
@@ -84,6 +91,9 @@ private slots:
     void labelSizesItselfToText_data();
     void labelSizesItselfToText();
     void labelShowsPlainTextOnItsBackground();
+    void longLabelDrawsLikeShortOne();
+    void longLabelReachesItsEnd();
+    void longLabelFollowsTextAndFont();
     void editHasNoLengthLimit();
     void editSelectsAllOnKeyboardFocusOnly_data();
     void editSelectsAllOnKeyboardFocusOnly();
@@ -93,6 +103,10 @@ private slots:
     void errorBox_data();
     void errorBox();
     void errorBoxRestoresFocus();
+    void errorBoxExcerpt_data();
+    void errorBoxExcerpt();
+    void longErrorBoxKeepsWholeMessage_data();
+    void longErrorBoxKeepsWholeMessage();
     void scrollBarsReachControls();
     void accessibleNames();
     void unknownHandlerIsRejected();
@@ -316,6 +330,65 @@ void ShellTest::labelShowsPlainTextOnItsBackground()
     QCOMPARE(label->grab().toImage().pixelColor(0, 0), QColor(166, 202, 240));
 }
 
+// A long text is drawn in pieces; where it starts it looks as the same characters drawn whole.
+void ShellTest::longLabelDrawsLikeShortOne()
+{
+    TestForm form;
+    auto* label = form.control<TLabel>("Label1");
+    auto* reference = form.control<TLabel>("Label2");
+    reference->setFont(label->font());
+    reference->setColor(clYellow);
+    QString text;
+    while (text.size() < 6000)
+        text += QStringLiteral("'-12 345 Қазақ x$0AF қате' ");
+    label->setCaption(text);
+    reference->setCaption(text.left(200));
+    QCOMPARE(label->text(), text);
+    const QRect start(0, 0, reference->width(), label->height());
+    QCOMPARE(label->grab(start).toImage(), reference->grab(start).toImage());
+}
+
+// A million characters: the label is as wide as they are, past the range of one text
+// layout, and its last characters are drawn.
+void ShellTest::longLabelReachesItsEnd()
+{
+    TestForm form;
+    auto* label = form.control<TLabel>("Label1");
+    const qsizetype length = 1000000;
+    label->setCaption(QString(length, QLatin1Char('0')) + QStringLiteral("W"));
+    const QFontMetrics metrics(label->font());
+    const double expected = static_cast<double>(length) * advance(label->font(), QLatin1Char('0'));
+    QVERIFY2(qAbs(label->width() - expected) < expected / 1000, qPrintable(QString::number(label->width())));
+    QVERIFY(label->width() > 8400000);
+
+    // The last glyph is drawn in the text colour on the yellow background.
+    const int glyph = metrics.horizontalAdvance(QLatin1Char('W'));
+    const QImage end = label->grab(QRect(label->width() - glyph, 0, glyph, label->height())).toImage();
+    int inked = 0;
+    for (int y = 0; y < end.height(); ++y)
+        for (int x = 0; x < end.width(); ++x)
+            inked += end.pixelColor(x, y) != QColor(255, 255, 0) ? 1 : 0;
+    QVERIFY2(inked > 10, qPrintable(QString::number(inked)));
+}
+
+// The measured pieces follow a new text of the same length and a new font.
+void ShellTest::longLabelFollowsTextAndFont()
+{
+    TestForm form;
+    auto* label = form.control<TLabel>("Label1");
+    const auto widthOf = [&](QChar character) {
+        return 5000 * advance(label->font(), character);
+    };
+    label->setCaption(QString(5000, QLatin1Char('i')));
+    QVERIFY(qAbs(label->width() - widthOf(QLatin1Char('i'))) < 10);
+    label->setCaption(QString(5000, QLatin1Char('W')));
+    QVERIFY(qAbs(label->width() - widthOf(QLatin1Char('W'))) < 10);
+    label->setFont(shell::toQFont(timesNewRoman(38)));
+    QVERIFY(qAbs(label->width() - widthOf(QLatin1Char('W'))) < 10);
+    label->setCaption(QStringLiteral("W"));
+    QCOMPARE(label->width(), QFontMetrics(label->font()).horizontalAdvance(QLatin1Char('W')));
+}
+
 void ShellTest::editHasNoLengthLimit()
 {
     TestForm form;
@@ -472,6 +545,86 @@ void ShellTest::errorBoxRestoresFocus()
     QVERIFY(shown);
     QTRY_VERIFY(form.isActiveWindow());
     QCOMPARE(QApplication::focusWidget(), edit);
+}
+
+void ShellTest::errorBoxExcerpt_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("excerpt");
+    const QString head(60, QLatin1Char('a')), tail(60, QLatin1Char('z'));
+    const QString pair = QString::fromUcs4(U"\U0001F600");
+    QTest::newRow("empty") << "" << "";
+    QTest::newRow("4000 whole") << QString(4000, QLatin1Char('x')) << QString(4000, QLatin1Char('x'));
+    QTest::newRow("4001 cut") << head + QString(3881, QLatin1Char('x')) + tail << head + "\n…\n" + tail;
+    QTest::newRow("million cut") << head + QString(1000000, QLatin1Char('x')) + tail << head + "\n…\n" + tail;
+    QTest::newRow("pairs kept whole") << head.left(59) + pair + QString(5000, QLatin1Char('x')) + pair + tail.left(59)
+                                      << head.left(59) + "\n…\n" + pair + tail.left(59);
+}
+
+void ShellTest::errorBoxExcerpt()
+{
+    QFETCH(QString, text);
+    QTEST(shell::errorBoxExcerpt(text), "excerpt");
+}
+
+void ShellTest::longErrorBoxKeepsWholeMessage_data()
+{
+    QTest::addColumn<qsizetype>("length");
+    QTest::addColumn<bool>("whole");
+    QTest::newRow("3999 shown whole") << qsizetype(3999) << true;
+    QTest::newRow("4000 cut") << qsizetype(4000) << false;  // 4001 with the full stop
+    QTest::newRow("million cut") << qsizetype(1000000) << false;
+}
+
+// A message too long for the box: its start and end in the box, all of it in the details;
+// shorter ones whole, exactly as ever, with OK the only button.
+void ShellTest::longErrorBoxKeepsWholeMessage()
+{
+    QFETCH(qsizetype, length);
+    QFETCH(bool, whole);
+    TestForm form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QString message = QStringLiteral("'") + QString(length - 31, QLatin1Char('7')) + QStringLiteral("' is not a valid integer value");
+    QCOMPARE(message.size(), length);
+    const std::string what = message.toStdString();
+    form.failure = [what] { throw std::runtime_error(what); };
+    const QString text = message + QLatin1Char('.');
+    bool shown = false;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(box != nullptr);
+        shown = true;
+        const auto close = qScopeGuard([box] { box->button(QMessageBox::Ok)->click(); });
+        QCOMPARE(box->windowTitle(), QStringLiteral("tst_shell"));
+        QCOMPARE(box->icon(), QMessageBox::Critical);
+        QCOMPARE(box->textFormat(), Qt::PlainText);
+        QCOMPARE(box->standardButtons(), QMessageBox::StandardButtons(QMessageBox::Ok));
+        if (whole) {
+            QCOMPARE(box->text(), text);
+            QCOMPARE(box->detailedText(), QString());
+            QCOMPARE(box->buttons().size(), 1);
+            return;
+        }
+        QCOMPARE(box->text(), shell::errorBoxExcerpt(text));
+        QVERIFY(box->text().startsWith(text.left(60)));
+        QVERIFY(box->text().endsWith(text.right(60)));
+
+        // The details, once opened, hold the whole message, to read or to copy.
+        QAbstractButton* details = nullptr;
+        for (QAbstractButton* button : box->buttons())
+            if (box->buttonRole(button) == QMessageBox::ActionRole)
+                details = button;
+        QVERIFY(details != nullptr);
+        details->click();
+        QCOMPARE(box->detailedText(), text);
+        auto* shownDetails = box->findChild<QTextEdit*>();
+        QVERIFY(shownDetails != nullptr && shownDetails->isVisible());
+        QVERIFY(shownDetails->isReadOnly());
+    });
+    form.control<TButton>("Button1")->click();
+    QVERIFY(shown);
+    QCOMPARE(form.clicks, 0);
 }
 
 void ShellTest::scrollBarsReachControls()

@@ -5,9 +5,14 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <vector>
+
 #include "shell/description.hpp"
 
 // One line of plain text that sizes itself to its text in its own font, at once.
+// A text of many thousand characters is measured once and drawn only where it is exposed,
+// in pieces, so that a million characters neither freeze the window nor stop being drawn
+// where one text layout runs out of range (about 8.4 million pixels).
 class TLabel : public QLabel {
 public:
     explicit TLabel(QWidget* parent = nullptr);
@@ -21,6 +26,21 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    // A long text cut into pieces of a few hundred characters, each with its left edge.
+    struct Pieces {
+        QString text;
+        QFont font;
+        std::vector<qsizetype> starts;
+        std::vector<int> lefts;
+        int width = 0;
+    };
+    static bool isLong(const QString& text);
+    const Pieces& pieces() const;
+
+    mutable Pieces pieces_;
 };
 
 // Single-line entry with no length limit; all text selected when reached by the keyboard.

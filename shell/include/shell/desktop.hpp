@@ -21,8 +21,13 @@ QString decimalSeparator();
 // The message with a full stop appended when its last character sorts after ".".
 QString errorBoxText(const QString& message);
 
+// What the error box shows of its text: the text whole up to a few thousand characters,
+// else its start and its end on lines of their own, with "…" between them.
+QString errorBoxExcerpt(const QString& text);
+
 // The modal error box: text as plain text, the title as caption, error icon, one OK
-// button. Afterwards the focus is back on the control that had it.
+// button. A text too long to show whole is shown as its excerpt, and whole in the box's
+// details. Afterwards the focus is back on the control that had it.
 void showErrorBox(QWidget* owner, const QString& title, const QString& message);
 
 }  // namespace shell
