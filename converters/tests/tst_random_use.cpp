@@ -75,28 +75,14 @@ void RandomUseTest::randomUse()
         case 6:
             QTest::mouseClick(form.Button1, Qt::LeftButton);
             break;
-        case 7: {  // anywhere in the window: a label, the entry field, the green canvas
-            QWidget* canvas = form.canvas();
-            const QPoint point(random.below(form.viewport()->width()), random.below(form.viewport()->height()));
-            QWidget* target = canvas->childAt(point);
-            if (target == nullptr)
-                randomuse::clickAnywhere(canvas, point);
-            else if (qobject_cast<QLabel*>(target) != nullptr)
-                randomuse::clickAnywhere(target, target->mapFrom(canvas, point));
-            else
-                QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(canvas, point));
+        case 7:
+            randomuse::clickSomewhere(form, random);
             break;
-        }
         case 8:
             form.horizontalScrollBar()->setValue(random.below(form.horizontalScrollBar()->maximum() + 1));
             break;
         default:  // "жабу" or the frame's close box; the window is shown again to go on
-            if (random.chance(50))
-                QTest::mouseClick(form.Button2, Qt::LeftButton);
-            else
-                form.close();
-            QVERIFY2(!form.isVisible(), qPrintable(QStringLiteral("step %1").arg(step)));
-            form.show();
+            QVERIFY2(randomuse::closeAndShowAgain(form, form.Button2, random), qPrintable(QStringLiteral("step %1").arg(step)));
             break;
         }
         const QString where = QStringLiteral("step %1, entry '%2'").arg(step).arg(form.Edit1->text().left(80));

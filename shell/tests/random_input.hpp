@@ -10,6 +10,8 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <shell/form.hpp>
+
 #include <cstdint>
 #include <cstdio>
 #include <functional>
@@ -123,14 +125,46 @@ inline void type(QWidget* target, const QString& text)
     }
 }
 
+namespace detail {
+
 // A click where nothing may take it (a label, the window's canvas), without QTest's warning.
-inline void clickAnywhere(QWidget* target, QPoint position)
+inline void clickUntaken(QWidget* target, QPoint position)
 {
     const QPointF local(position), global(target->mapToGlobal(position));
     QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(target, &press);
     QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(target, &release);
+}
+
+}  // namespace detail
+
+// A click at a random point of the window's visible part: a control, a label or the canvas.
+inline void clickSomewhere(TForm& form, RandomInput& random)
+{
+    QWidget* canvas = form.canvas();
+    const QPoint point = canvas->mapFrom(form.viewport(), QPoint(random.below(form.viewport()->width()),
+                                                                 random.below(form.viewport()->height())));
+    QWidget* target = canvas->childAt(point);
+    if (target == nullptr)
+        detail::clickUntaken(canvas, point);
+    else if (qobject_cast<QLabel*>(target) != nullptr)
+        detail::clickUntaken(target, target->mapFrom(canvas, point));
+    else
+        QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(canvas, point));
+}
+
+// Closes the window by its close button or by its frame, as the user may; then shows it
+// again so that the run goes on. False when it did not close.
+inline bool closeAndShowAgain(TForm& form, QAbstractButton* closeButton, RandomInput& random)
+{
+    if (random.chance(50))
+        QTest::mouseClick(closeButton, Qt::LeftButton);
+    else
+        form.close();
+    const bool closed = !form.isVisible();
+    form.show();
+    return closed;
 }
 
 // Answers every modal window as soon as it shows: an error box is closed by its OK button,
