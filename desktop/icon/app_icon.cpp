@@ -1,21 +1,23 @@
 #include "kazcalc/app_icon.hpp"
 
-#include <QString>
+#include <QImage>
+#include <QPixmap>
 
-#include <array>
+#include "app_icon_pixels.hpp"
 
 namespace kazcalc {
 
 QIcon appIcon()
 {
-    // Each size is drawn for its own pixel grid; Qt picks the nearest one, so the title bar and the
-    // task bar never show a downscaled 256 px picture.
-    constexpr std::array sizes{16, 22, 24, 32, 48, 64, 128, 256};
+    // Each size is drawn for its own pixel grid; Qt picks the nearest one, so the title bar
+    // and the task bar never show a scaled picture.
     QIcon icon;
-    for (const int size : sizes) {
-        icon.addFile(QStringLiteral(":/kazcalc/icon-%1.png").arg(size), QSize(size, size));
+    for (const IconBitmap& bitmap : iconBitmaps()) {
+        const QImage image(reinterpret_cast<const uchar*>(bitmap.argb), bitmap.size, bitmap.size,
+                           QImage::Format_ARGB32);
+        icon.addPixmap(QPixmap::fromImage(image));
     }
     return icon;
 }
 
-} // namespace kazcalc
+}  // namespace kazcalc

@@ -18,10 +18,11 @@ private slots:
 };
 
 namespace {
-const QList<int> themeSizes{16, 22, 24, 32, 48, 64, 128, 256};
+// The theme's sizes that title bars, task bars and window switchers use.
+const QList<int> themeSizes{16, 22, 24, 32, 48, 64};
 }
 
-// The resources reach the program only if the linker kept them; an icon with no sizes is blank.
+// An icon with a size missing would be scaled from another one there.
 void TestAppIcon::holdsEveryThemeSize()
 {
     QList<int> sizes;
@@ -41,13 +42,13 @@ void TestAppIcon::bitmapIsDrawnForItsSize_data()
     }
 }
 
-// Each bitmap has its nominal size and shows the picture: transparent corners, the green body
-// at the left edge's middle, the yellow display in the top third.
+// Each bitmap is the installed PNG of its size, pixel for pixel, and shows the picture:
+// transparent corners, the green body at the left edge's middle, the yellow display.
 void TestAppIcon::bitmapIsDrawnForItsSize()
 {
     QFETCH(int, size);
-    const QImage image(QStringLiteral(":/kazcalc/icon-%1.png").arg(size));
-    QVERIFY2(!image.isNull(), "resource missing");
+    const QImage image(QStringLiteral(KAZCALC_ICON_DIR "/%1x%1/apps/kz.kazcalc.png").arg(size));
+    QVERIFY2(!image.isNull(), "icon file missing");
     QCOMPARE(image.size(), QSize(size, size));
 
     const auto at = [&](double x, double y) {

@@ -223,14 +223,15 @@ void ShellTest::applicationNamesTheProgram()
     QCOMPARE(title, QStringLiteral("tst_shell"));
     QCOMPARE(QCoreApplication::applicationName(), title);
     QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("kz.kazcalc.") + title.toLower());
-    // Every window shows the programs' shared icon, in the sizes of the installed theme.
-    QVERIFY(QGuiApplication::windowIcon().availableSizes().contains(QSize(16, 16)));
-    QVERIFY(QGuiApplication::windowIcon().availableSizes().contains(QSize(48, 48)));
+
     QVERIFY(QGuiApplication::applicationDisplayName() == title || QGuiApplication::applicationDisplayName().isEmpty());
     TestForm form;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QCOMPARE(form.windowHandle()->title(), QStringLiteral("Form1"));
+    // Once painted, the window shows the programs' shared icon in the theme's sizes.
+    QTRY_VERIFY(form.windowIcon().availableSizes().contains(QSize(16, 16)));
+    QVERIFY(form.windowIcon().availableSizes().contains(QSize(48, 48)));
 }
 
 void ShellTest::windowFromDescription()

@@ -4,8 +4,8 @@
 
 namespace kazcalc {
 
-// The programs' shared icon, with every bitmap size of the installed hicolor theme, from the
-// resources under :/kazcalc/ (icon-16.png ... icon-256.png). Needs a QGuiApplication.
+// The programs' shared icon for their windows, in the installed theme's sizes from 16 to
+// 64 pixels, each the same picture as the installed PNG. Needs a QGuiApplication.
 QIcon appIcon();
 
 } // namespace kazcalc
