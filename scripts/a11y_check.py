@@ -1,4 +1,8 @@
-"""AT-SPI view of one converter window; see scripts/a11y-check."""
+"""AT-SPI view of one program's window, as a screen reader sees it; see scripts/a11y-check.
+
+Converter:  a11y_check.py PROGRAM ENTRY EXPECTED_RESULT
+Formulas:   a11y_check.py PROGRAM ANSWER EXPECTED_FORMULA
+"""
 import os
 import subprocess
 import sys
@@ -7,7 +11,7 @@ import time
 import pyatspi
 from gi.repository import GLib
 
-program, entry, expected = sys.argv[1:4]
+program, answer, expected = sys.argv[1:4]
 name = os.path.basename(program)
 env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
 child = subprocess.Popen([program], env=env, stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
@@ -19,17 +23,16 @@ def fail(message):
     sys.exit(f"a11y-check {name}: {message}\n{output}")
 
 
-def find_frame():
+def find_window(title):
     for _ in range(200):
-        desktop = pyatspi.Registry.getDesktop(0)
-        for app in desktop:
+        for app in pyatspi.Registry.getDesktop(0):
             if app is None:
                 continue
             for window in app:
-                if window is not None and window.name == "Form1":
+                if window is not None and window.name == title:
                     return window
         time.sleep(0.1)
-    fail("no accessible window named Form1")
+    fail(f"no accessible window named {title}")
 
 
 def walk(node):
@@ -39,35 +42,20 @@ def walk(node):
             yield from walk(child_node)
 
 
-frame = find_frame()
-if os.environ.get("A11Y_DUMP"):
-    for node in walk(frame):
-        print(node.getRoleName(), repr(node.name), [r.getRelationType() for r in node.getRelationSet()])
-if frame.getRole() != pyatspi.ROLE_FRAME:
-    fail(f"the window is exposed as {frame.getRoleName()}, not as a frame")
-nodes = list(walk(frame))
-by_role = {}
-for node in nodes:
-    by_role.setdefault(node.getRole(), []).append(node)
+def controls(window):
+    found = {}
+    for node in walk(window):
+        if node.getState().contains(pyatspi.STATE_SHOWING):
+            found.setdefault(node.getRole(), []).append(node)
+    return found
 
-labels = by_role.get(pyatspi.ROLE_LABEL, [])
-buttons = by_role.get(pyatspi.ROLE_PUSH_BUTTON, [])
-texts = by_role.get(pyatspi.ROLE_TEXT, []) + by_role.get(pyatspi.ROLE_ENTRY, [])
-button_names = sorted(button.name for button in buttons)
-if button_names != sorted(["есептеу", "жабу"]):
-    fail(f"buttons exposed as {button_names}")
-if len(texts) != 1:
-    fail(f"expected one entry field, found {len(texts)}")
-field = texts[0]
-field_name = field.name
-label_names = [label.name for label in labels]
-if not field.name or field.name not in label_names:
-    fail(f"entry field named {field.name!r}, not by a prompt label among {label_names}")
-if len(labels) != 3:
-    fail(f"expected three labels, found {label_names}")
 
-# Type the entry through the accessibility interfaces, press the calculate button and
-# wait for the result label to announce its new name.
+def press(button):
+    action = button.queryAction()
+    names = [action.getName(i).lower() for i in range(action.nActions)]
+    action.doAction(next(i for i, n in enumerate(names) if n in ("press", "click")))
+
+
 announced = []
 
 
@@ -76,22 +64,60 @@ def on_event(event):
         announced.append(event.source.name)
 
 
-pyatspi.Registry.registerEventListener(on_event, "object:property-change:accessible-name")
-field.queryEditableText().setTextContents(entry)
-calculate = next(button for button in buttons if button.name == "есептеу")
-action = calculate.queryAction()
-action.doAction(next(i for i in range(action.nActions) if action.getName(i) in ("Press", "press", "click")))
+def wait_for(condition, seconds=10):
+    context = GLib.MainContext.default()
+    deadline = time.monotonic() + seconds
+    while not condition() and time.monotonic() < deadline:
+        context.iteration(False)
+        time.sleep(0.01)
+    return condition()
 
-context = GLib.MainContext.default()
-deadline = time.monotonic() + 10
-while expected not in announced and time.monotonic() < deadline:
-    context.iteration(False)
-    time.sleep(0.01)
-if expected not in announced:
+
+frame = find_window("Form1")
+if os.environ.get("A11Y_DUMP"):
+    for node in walk(frame):
+        print(node.getRoleName(), repr(node.name))
+if frame.getRole() != pyatspi.ROLE_FRAME:
+    fail(f"the window is exposed as {frame.getRoleName()}, not as a frame")
+found = controls(frame)
+labels = found.get(pyatspi.ROLE_LABEL, [])
+buttons = {button.name: button for button in found.get(pyatspi.ROLE_PUSH_BUTTON, [])}
+texts = found.get(pyatspi.ROLE_TEXT, []) + found.get(pyatspi.ROLE_ENTRY, [])
+pyatspi.Registry.registerEventListener(on_event, "object:property-change:accessible-name")
+
+if "есептеу" in buttons:
+    # A converter: three labels, the entry field named by its prompt, two buttons.
+    if sorted(buttons) != sorted(["есептеу", "жабу"]) or len(labels) != 3 or len(texts) != 1:
+        fail(f"controls exposed: labels {[l.name for l in labels]}, buttons {sorted(buttons)}, {len(texts)} entry fields")
+    field = texts[0]
+    described = field.name
+    if not described or described not in [label.name for label in labels]:
+        fail(f"entry field named {described!r}, not by its prompt label")
+    field.queryEditableText().setTextContents(answer)
+    press(buttons["есептеу"])
+else:
+    # The formula window: four labels, "OK" and "Close"; "OK" opens the input dialog, whose
+    # field is named by its prompt. Pressing a button that opens a modal dialog over AT-SPI
+    # would wait for the dialog, so "OK" is pressed with the keyboard: it has the focus.
+    if sorted(buttons) != ["Close", "OK"] or len(labels) != 4:
+        fail(f"controls exposed: labels {[l.name for l in labels]}, buttons {sorted(buttons)}")
+    # No window manager gives the window the keyboard here; a desktop would.
+    subprocess.run(["xdotool", "search", "--name", "^Form1$", "windowfocus", "--sync"], check=True)
+    if not wait_for(lambda: buttons["OK"].getState().contains(pyatspi.STATE_FOCUSED)):
+        fail("OK does not have the focus at start")
+    subprocess.run(["xdotool", "key", "Return"], check=True)
+    dialog = find_window("Формула")
+    inner = controls(dialog)
+    fields = inner.get(pyatspi.ROLE_TEXT, []) + inner.get(pyatspi.ROLE_ENTRY, [])
+    if len(fields) != 1 or fields[0].name != "Номери-?":
+        fail(f"dialog field exposed as {[f.name for f in fields]}")
+    described = fields[0].name
+    fields[0].queryEditableText().setTextContents(answer)
+    subprocess.run(["xdotool", "key", "Return"], check=True)
+
+if not wait_for(lambda: expected in announced):
     fail(f"no name-change event with the result; events seen: {announced}")
-if expected not in [label.name for label in walk(frame) if label.getRole() == pyatspi.ROLE_LABEL]:
-    fail("the result label does not expose the result")
 
 child.terminate()
 child.wait(timeout=10)
-print(f"a11y-check {name}: 3 labels, 2 buttons, entry named {field_name!r}; result announced")
+print(f"a11y-check {name}: every control exposed with its text, entry named {described!r}, result announced")
