@@ -205,6 +205,9 @@ void ConvertersTest::rejectedEntry_data()
     QTest::newRow("out of range") << "2147483648" << "'2147483648' is not a valid integer value.";
     QTest::newRow("markup") << "<b>5</b>" << "'<b>5</b>' is not a valid integer value.";
     QTest::newRow("cyrillic") << "бес" << "'бес' is not a valid integer value.";
+    // A pasted text may hold a NUL character; the message still quotes all of it.
+    const QString withNul = QStringLiteral("5") + QChar(0) + QStringLiteral("5");
+    QTest::newRow("NUL inside") << withNul << QStringLiteral("'") + withNul + QStringLiteral("' is not a valid integer value.");
 }
 
 void ConvertersTest::rejectedEntry()

@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 
+#include <conversion/conversion.hpp>
 #include <kazcalc/app_icon.hpp>
 
 #include "shell/desktop.hpp"
@@ -56,6 +57,10 @@ void TApplication::HandleException(const std::exception_ptr& error)
     QString message;
     try {
         std::rethrow_exception(error);
+    } catch (const conversion::ConversionError& rejected) {
+        // what() would end at a NUL character of the quoted entry.
+        const std::string& text = rejected.message();
+        message = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
     } catch (const std::exception& known) {
         message = QString::fromUtf8(known.what());
     } catch (...) {
