@@ -23,15 +23,20 @@ def fail(message):
     sys.exit(f"a11y-check {name}: {message}\n{output}")
 
 
-def find_window(title):
-    for _ in range(200):
+def find_window(title, seconds=30):
+    deadline = time.monotonic() + seconds
+    context = GLib.MainContext.default()
+    while time.monotonic() < deadline:
         for app in pyatspi.Registry.getDesktop(0):
             if app is None:
                 continue
             for window in app:
                 if window is not None and window.name == title:
                     return window
-        time.sleep(0.1)
+        # The desktop's list of applications follows the registry's events.
+        while context.iteration(False):
+            pass
+        time.sleep(0.05)
     fail(f"no accessible window named {title}")
 
 
