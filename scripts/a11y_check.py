@@ -27,6 +27,8 @@ def find_window(title, seconds=30):
     deadline = time.monotonic() + seconds
     context = GLib.MainContext.default()
     while time.monotonic() < deadline:
+        if child.poll() is not None:
+            fail(f"the program ended with exit code {child.returncode} before its window was found")
         for app in pyatspi.Registry.getDesktop(0):
             if app is None:
                 continue
