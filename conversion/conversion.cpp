@@ -57,7 +57,7 @@ std::string quoteMessage(std::string_view text)
 }  // namespace
 
 ConversionError::ConversionError(std::string_view text)
-    : std::runtime_error(quoteMessage(text)), message_(quoteMessage(text))
+    : message_(std::make_shared<const std::string>(quoteMessage(text)))
 {
 }
 

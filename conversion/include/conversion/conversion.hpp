@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -13,13 +15,15 @@ namespace conversion {
 // The one failure: an entry text that is not a whole number.
 // message() is "'<text>' is not a valid integer value", the text quoted byte for byte;
 // what() is the same text, cut at the first NUL byte if the entry holds one.
-class ConversionError : public std::runtime_error {
+class ConversionError : public std::exception {
 public:
     explicit ConversionError(std::string_view text);
-    const std::string& message() const noexcept { return message_; }
+    const std::string& message() const noexcept { return *message_; }
+    const char* what() const noexcept override { return message_->c_str(); }
 
 private:
-    std::string message_;
+    // Shared, so that copying the error while it is thrown cannot fail.
+    std::shared_ptr<const std::string> message_;
 };
 
 // Reads a signed 32-bit whole number: leading spaces, one sign, then decimal digits or
