@@ -81,9 +81,6 @@ def wait_for(condition, seconds=10):
 
 
 frame = find_window("Form1")
-if os.environ.get("A11Y_DUMP"):
-    for node in walk(frame):
-        print(node.getRoleName(), repr(node.name))
 if frame.getRole() != pyatspi.ROLE_FRAME:
     fail(f"the window is exposed as {frame.getRoleName()}, not as a frame")
 found = controls(frame)
