@@ -4,14 +4,7 @@
 #include <conversion/conversion.hpp>
 #include <shell/form.hpp>
 
-// One converter program: its window table and the conversion its calculate button runs.
-struct ConverterWindow {
-    shell::FormDescription form;
-    conversion::ConversionVariant variant;
-};
-
-extern const ConverterWindow speedWindow;  // speedcalc: km/h to m/s
-extern const ConverterWindow massWindow;   // masscalc: tonnes to kg
+#include "converter_windows.hpp"
 
 class TForm1 : public TForm {
 public:

@@ -1,4 +1,4 @@
-#include "converter_form.hpp"
+#include "converter_windows.hpp"
 
 using enum shell::ControlKind;
 

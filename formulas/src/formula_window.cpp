@@ -1,4 +1,4 @@
-#include "formula_form.hpp"
+#include "formula_tables.hpp"
 
 using enum shell::ControlKind;
 

@@ -1,0 +1,308 @@
+// speedcalc and masscalc in their real windows: entries typed and calculated, rejected
+// entries in the error box, the keyboard, the entry field, scrolling and the locale's
+// decimal separator.
+#include <gtest/gtest.h>
+
+#include "converter_windows.hpp"
+#include "program_fixture.hpp"
+
+using namespace driver;
+using namespace std::chrono_literals;
+
+namespace {
+
+// One running converter and its controls.
+class Converter {
+public:
+    Converter(const char* name, const ConverterWindow& table)
+        : program(programPath(name)),
+          edit(program.control(idOf(table.form, "Edit1"))),
+          calculate(program.control(idOf(table.form, "Button1"))),
+          result(program.control(idOf(table.form, "Label3")))
+    {
+    }
+
+    // Replaces the entry as the user would: all of it selected, then typed over or deleted.
+    void enter(std::wstring_view entry)
+    {
+        program.click(edit);
+        SendMessageW(edit, EM_SETSEL, 0, -1);
+        if (entry.empty())
+            program.key(VK_DELETE);
+        else
+            program.type(entry);
+    }
+
+    Program program;
+    HWND edit;
+    HWND calculate;
+    HWND result;
+};
+
+struct EntryCase {
+    const char* name;
+    const char* program;
+    const char* entry;
+    const char* sentence;  // nullptr: rejected
+    const char* message;   // the error box's text when rejected
+};
+
+const EntryCase entryCases[] = {
+    {"speed_100", "speedcalc", "100", "100 км/ч – это 27.7777777777778 м/с", nullptr},
+    {"speed_36", "speedcalc", "36", "36 км/ч – это 10 м/с", nullptr},
+    {"speed_precise_quotient", "speedcalc", "29495", "29495 км/ч – это 8193.05555555556 м/с", nullptr},
+    {"speed_negative", "speedcalc", "-18", "-18 км/ч – это -5 м/с", nullptr},
+    {"speed_fraction", "speedcalc", "1.5", nullptr, "'1.5' is not a valid integer value."},
+    {"speed_trailing_blank", "speedcalc", "5 ", nullptr, "'5 ' is not a valid integer value."},
+    {"speed_empty", "speedcalc", "", nullptr, "'' is not a valid integer value."},
+    {"mass_leading_blank", "masscalc", " 5", " 5 т – это 5000 кг", nullptr},
+    {"mass_hex", "masscalc", "$FFFFFFFF", "$FFFFFFFF т – это -1000 кг", nullptr},
+    {"mass_smallest", "masscalc", "-2147483648", "-2147483648 т – это -2147483648000 кг", nullptr},
+    {"mass_out_of_range", "masscalc", "2147483648", nullptr, "'2147483648' is not a valid integer value."},
+    {"mass_cyrillic", "masscalc", "бес", nullptr, "'бес' is not a valid integer value."},
+};
+
+const ConverterWindow& tableOf(std::string_view program)
+{
+    return program == "speedcalc" ? speedWindow : massWindow;
+}
+
+class Entry : public testing::TestWithParam<EntryCase> {};
+
+INSTANTIATE_TEST_SUITE_P(Entries, Entry, testing::ValuesIn(entryCases), caseName<EntryCase>);
+
+// After a first accepted entry, the row's entry: its sentence in the result label, or the
+// error box with the program title, the error icon and one OK, the window disabled under it,
+// and afterwards the earlier result, the entry and the focus as they were.
+TEST_P(Entry, CalculatesOrReportsInTheErrorBox)
+{
+    const EntryCase& row = GetParam();
+    Converter converter(row.program, tableOf(row.program));
+    Program& program = converter.program;
+    converter.enter(L"7");
+    program.click(converter.calculate);
+    const std::wstring earlier = textOf(converter.result);
+    ASSERT_NE(earlier.find(L"7 "), std::wstring::npos);
+
+    converter.enter(widen(row.entry));
+    ASSERT_EQ(textOf(converter.edit), widen(row.entry));
+    program.click(converter.calculate);
+
+    if (row.sentence != nullptr) {
+        EXPECT_EQ(textOf(converter.result), widen(row.sentence));
+        EXPECT_EQ(program.waitForWindow(L"#32770", 300ms), nullptr) << "no error box";
+        return;
+    }
+    const auto box = currentErrorBox(program);
+    ASSERT_TRUE(box.has_value()) << "no error box";
+    std::wstring title = widen(row.program);
+    title[0] = static_cast<wchar_t>(towupper(title[0]));
+    EXPECT_EQ(box->caption, title);
+    EXPECT_EQ(box->message, widen(row.message));
+    EXPECT_TRUE(box->hasIcon);
+    EXPECT_EQ(box->buttons, std::vector<std::wstring>{L"OK"});
+    EXPECT_FALSE(IsWindowEnabled(program.window())) << "the window is disabled while the box is open";
+    ASSERT_TRUE(closeErrorBox(program, *box));
+    EXPECT_TRUE(IsWindowEnabled(program.window()));
+    EXPECT_EQ(program.activeWindow(), program.window());
+    EXPECT_EQ(program.focus(), converter.calculate) << "the focus is back on the clicked button";
+    EXPECT_EQ(textOf(converter.result), earlier);
+    EXPECT_EQ(textOf(converter.edit), widen(row.entry));
+}
+
+TEST(ConverterWindow, ResultLabelSizesItselfToItsText)
+{
+    Converter converter("speedcalc", speedWindow);
+    const Place empty = placeOf(converter.result);
+    converter.enter(L"100");
+    converter.program.click(converter.calculate);
+    const Place wide = placeOf(converter.result);
+    converter.enter(L"36");
+    converter.program.click(converter.calculate);
+    const Place narrower = placeOf(converter.result);
+    EXPECT_GT(wide.width, empty.width * 20);
+    EXPECT_LT(narrower.width, wide.width);
+    EXPECT_GT(narrower.width, empty.width);
+    for (const Place& place : {empty, wide, narrower}) {
+        EXPECT_EQ(place.left, 59);
+        EXPECT_EQ(place.top, 176);
+        EXPECT_EQ(place.height, empty.height);
+    }
+    // Drawn on its own colour to its right end.
+    const POINT end = onScreen(converter.result, narrower.width - 1, narrower.height - 2);
+    EXPECT_EQ(screenPixel(end.x, end.y), colourOf(clOlive));
+    EXPECT_TRUE(screenshot(converter.program.window(), artifact("speedcalc-win32-result")));
+}
+
+// Enter and Esc in the entry field do nothing; Space and Enter on the focused button
+// calculate, with Shift, Ctrl or Alt held they do not.
+TEST(ConverterWindow, Keyboard)
+{
+    Converter converter("speedcalc", speedWindow);
+    Program& program = converter.program;
+    HWND close = program.control(idOf(speedWindow.form, "Button2"));
+    ASSERT_EQ(program.focus(), converter.edit);
+    program.type(L"36");
+    program.key(VK_RETURN);
+    program.key(VK_ESCAPE);
+    EXPECT_EQ(program.waitForWindow(L"#32770", 300ms), nullptr);
+    EXPECT_EQ(textOf(converter.result), L"");
+    EXPECT_TRUE(program.running());
+
+    program.key(VK_TAB);
+    ASSERT_EQ(program.focus(), converter.calculate);
+    auto isDefault = [](HWND button) { return (GetWindowLongPtrW(button, GWL_STYLE) & BS_TYPEMASK) == BS_DEFPUSHBUTTON; };
+    EXPECT_TRUE(isDefault(converter.calculate)) << "the focused button is drawn as default";
+    EXPECT_FALSE(isDefault(close));
+
+    const std::pair<unsigned, const char*> blocked[] = {{Shift, "Shift"}, {Control, "Ctrl"}, {Alt, "Alt"}};
+    for (const auto& [modifier, name] : blocked) {
+        program.key(VK_RETURN, modifier);
+        EXPECT_EQ(textOf(converter.result), L"") << name << "+Enter";
+        program.key(VK_SPACE, modifier);
+        EXPECT_EQ(textOf(converter.result), L"") << name << "+Space";
+    }
+    program.key(VK_SPACE);
+    EXPECT_EQ(textOf(converter.result), L"36 км/ч – это 10 м/с") << "Space";
+    SendMessageW(converter.edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"100"));
+    program.key(VK_RETURN);
+    EXPECT_EQ(textOf(converter.result), L"100 км/ч – это 27.7777777777778 м/с") << "Enter";
+    EXPECT_EQ(program.focus(), converter.calculate) << "the program moves no focus";
+
+    program.key(VK_TAB);
+    EXPECT_EQ(program.focus(), close);
+    EXPECT_TRUE(isDefault(close));
+    EXPECT_FALSE(isDefault(converter.calculate));
+}
+
+// Reached by the keyboard the field selects all its text; a click selects nothing.
+TEST(ConverterWindow, EntryFieldSelection)
+{
+    Converter converter("speedcalc", speedWindow);
+    Program& program = converter.program;
+    program.type(L"12345");
+    auto selection = [&] {
+        DWORD start = 0, end = 0;
+        SendMessageW(converter.edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+        return std::pair{start, end};
+    };
+    program.key(VK_TAB);  // to "есептеу"
+    program.key(VK_TAB, Shift);
+    EXPECT_EQ(selection(), (std::pair<DWORD, DWORD>{0, 5})) << "Shift+Tab";
+    program.key(VK_TAB, Shift);  // to "жабу" (the tab order wraps)
+    program.key(VK_TAB);
+    EXPECT_EQ(selection(), (std::pair<DWORD, DWORD>{0, 5})) << "Tab";
+    program.click(converter.calculate);
+    const Place field = placeOf(converter.edit);
+    RECT rect{};
+    GetWindowRect(converter.edit, &rect);
+    program.clickAt(rect.left + field.width - 6, (rect.top + rect.bottom) / 2);
+    EXPECT_EQ(program.focus(), converter.edit);
+    EXPECT_EQ(selection().first, selection().second) << "a click selects nothing";
+}
+
+// The field takes more than the control's usual 32767 characters, pasted or typed.
+TEST(ConverterWindow, EntryFieldHasNoLengthLimit)
+{
+    Converter converter("speedcalc", speedWindow);
+    Program& program = converter.program;
+    const std::wstring entry = L"1" + std::wstring(39999, L'0');
+    ASSERT_TRUE(OpenClipboard(nullptr));
+    EmptyClipboard();
+    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, (entry.size() + 1) * sizeof(wchar_t));
+    std::copy_n(entry.c_str(), entry.size() + 1, static_cast<wchar_t*>(GlobalLock(memory)));
+    GlobalUnlock(memory);
+    SetClipboardData(CF_UNICODETEXT, memory);
+    CloseClipboard();
+    program.key('V', Control);
+    EXPECT_EQ(textOf(converter.edit).size(), entry.size()) << "pasted";
+    program.type(L"7");
+    EXPECT_EQ(textOf(converter.edit).size(), entry.size() + 1) << "typed past 32767";
+}
+
+// A result that reaches past the right edge brings a horizontal scroll bar; the window does
+// not grow. A window made smaller scrolls in both directions; no control moves.
+TEST(ConverterWindow, ScrollBarsReachTheControls)
+{
+    Converter converter("speedcalc", speedWindow);
+    Program& program = converter.program;
+    HWND window = program.window();
+    HWND close = program.control(idOf(speedWindow.form, "Button2"));
+    const Place before = placeOf(window);
+    auto has = [&](LONG_PTR bar) { return (GetWindowLongPtrW(window, GWL_STYLE) & bar) != 0; };
+
+    converter.enter(std::wstring(60, L'0') + L"1");
+    program.click(converter.calculate);
+    const Place label = placeOf(converter.result);
+    RECT client{};
+    GetClientRect(window, &client);
+    ASSERT_GT(label.left + label.width, client.right);
+    EXPECT_TRUE(has(WS_HSCROLL));
+    EXPECT_FALSE(has(WS_VSCROLL));
+    EXPECT_EQ(placeOf(window), before);
+    SCROLLINFO info{sizeof info, SIF_RANGE | SIF_PAGE, 0, 0, 0, 0, 0};
+    GetScrollInfo(window, SB_HORZ, &info);
+    EXPECT_EQ(info.nMax + 1, label.left + label.width) << "the range reaches the label's right edge";
+    EXPECT_TRUE(screenshot(window, artifact("speedcalc-win32-scroll")));
+
+    SetWindowPos(window, nullptr, 0, 0, 300, 200, SWP_NOMOVE | SWP_NOZORDER);
+    program.settle();
+    EXPECT_TRUE(has(WS_HSCROLL));
+    EXPECT_TRUE(has(WS_VSCROLL));
+    EXPECT_EQ(placeOf(close), (Place{312, 240, 75, 25}));
+
+    converter.enter(L"36");
+    program.click(converter.calculate);
+    SetWindowPos(window, nullptr, 0, 0, before.width, before.height, SWP_NOMOVE | SWP_NOZORDER);
+    program.settle();
+    EXPECT_FALSE(has(WS_HSCROLL));
+    EXPECT_FALSE(has(WS_VSCROLL));
+}
+
+// The separator is the user's setting when it is one character, else ".".
+struct SeparatorCase {
+    const char* name;
+    const wchar_t* setting;
+    const wchar_t* sentence;
+};
+
+const SeparatorCase separatorCases[] = {
+    {"comma", L",", L"100 км/ч – это 27,7777777777778 м/с"},
+    {"arabic", L"\u066B", L"100 км/ч – это 27\u066B7777777777778 м/с"},
+    {"two_characters", L",,", L"100 км/ч – это 27.7777777777778 м/с"},
+};
+
+class Separator : public testing::TestWithParam<SeparatorCase> {};
+
+INSTANTIATE_TEST_SUITE_P(Settings, Separator, testing::ValuesIn(separatorCases), caseName<SeparatorCase>);
+
+// The setting is written before the program starts and put back afterwards.
+TEST_P(Separator, ComesFromTheUserLocale)
+{
+    HKEY international = nullptr;
+    ASSERT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, L"Control Panel\\International", 0, KEY_QUERY_VALUE | KEY_SET_VALUE,
+                            &international),
+              ERROR_SUCCESS);
+    wchar_t saved[16] = {};
+    DWORD savedSize = sizeof saved;
+    const bool hadValue = RegQueryValueExW(international, L"sDecimal", nullptr, nullptr,
+                                           reinterpret_cast<BYTE*>(saved), &savedSize) == ERROR_SUCCESS;
+    const std::wstring setting = GetParam().setting;
+    RegSetValueExW(international, L"sDecimal", 0, REG_SZ, reinterpret_cast<const BYTE*>(setting.c_str()),
+                   static_cast<DWORD>((setting.size() + 1) * sizeof(wchar_t)));
+    std::wstring shown;
+    {
+        Converter converter("speedcalc", speedWindow);
+        converter.enter(L"100");
+        converter.program.click(converter.calculate);
+        shown = textOf(converter.result);
+    }
+    if (hadValue)
+        RegSetValueExW(international, L"sDecimal", 0, REG_SZ, reinterpret_cast<const BYTE*>(saved), savedSize);
+    else
+        RegDeleteValueW(international, L"sDecimal");
+    RegCloseKey(international);
+    EXPECT_EQ(shown, GetParam().sentence);
+}
+
+}  // namespace

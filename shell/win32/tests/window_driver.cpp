@@ -1,0 +1,309 @@
+#include "window_driver.hpp"
+
+#include <cstdio>
+#include <stdexcept>
+
+namespace driver {
+
+std::wstring widen(std::string_view utf8)
+{
+    if (utf8.empty())
+        return {};
+    const int length = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
+    std::wstring wide(static_cast<std::size_t>(length), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), wide.data(), length);
+    return wide;
+}
+
+std::string narrow(std::wstring_view wide)
+{
+    if (wide.empty())
+        return {};
+    const int length =
+        WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), nullptr, 0, nullptr, nullptr);
+    std::string utf8(static_cast<std::size_t>(length), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), utf8.data(), length, nullptr, nullptr);
+    return utf8;
+}
+
+std::string describe(const Place& place)
+{
+    char text[80];
+    std::snprintf(text, sizeof text, "%d,%d %dx%d", place.left, place.top, place.width, place.height);
+    return text;
+}
+
+std::wstring textOf(HWND window)
+{
+    DWORD_PTR length = 0;
+    if (SendMessageTimeoutW(window, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, 5000, &length) == 0)
+        throw std::runtime_error("the window does not answer WM_GETTEXTLENGTH");
+    std::wstring text(length + 1, L'\0');
+    DWORD_PTR copied = 0;
+    if (SendMessageTimeoutW(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()), SMTO_ABORTIFHUNG,
+                            5000, &copied) == 0)
+        throw std::runtime_error("the window does not answer WM_GETTEXT");
+    text.resize(copied);
+    return text;
+}
+
+std::wstring classOf(HWND window)
+{
+    wchar_t name[256] = {};
+    GetClassNameW(window, name, 256);
+    return name;
+}
+
+Place placeOf(HWND window)
+{
+    RECT rect{};
+    GetWindowRect(window, &rect);
+    if (HWND parent = (GetWindowLongPtrW(window, GWL_STYLE) & WS_CHILD) != 0 ? GetParent(window) : nullptr)
+        MapWindowPoints(HWND_DESKTOP, parent, reinterpret_cast<POINT*>(&rect), 2);
+    return {rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top};
+}
+
+Program::Program(const std::wstring& exe, int showCommand, const std::wstring& windowClass)
+{
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    if (showCommand >= 0) {
+        startup.dwFlags = STARTF_USESHOWWINDOW;
+        startup.wShowWindow = static_cast<WORD>(showCommand);
+    }
+    std::wstring commandLine = L"\"" + exe + L"\"";
+    if (!CreateProcessW(exe.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                        &process_))
+        throw std::runtime_error("cannot start " + narrow(exe));
+    WaitForInputIdle(process_.hProcess, 20000);
+    waitUntil([&] { return (window_ = findWindow(windowClass, nullptr)) != nullptr; }, 20s);
+    if (window_ == nullptr) {
+        TerminateProcess(process_.hProcess, 1);
+        throw std::runtime_error("no visible " + narrow(windowClass) + " window of " + narrow(exe));
+    }
+    settle();
+}
+
+Program::~Program()
+{
+    if (running()) {
+        TerminateProcess(process_.hProcess, 1);
+        WaitForSingleObject(process_.hProcess, 5000);
+    }
+    CloseHandle(process_.hThread);
+    CloseHandle(process_.hProcess);
+}
+
+HWND Program::findWindow(const std::wstring& windowClass, HWND except) const
+{
+    struct Search {
+        DWORD process;
+        const std::wstring* windowClass;
+        HWND except;
+        HWND found;
+    } search{process_.dwProcessId, &windowClass, except, nullptr};
+    EnumWindows(
+        [](HWND candidate, LPARAM data) -> BOOL {
+            auto& s = *reinterpret_cast<Search*>(data);
+            DWORD owner = 0;
+            GetWindowThreadProcessId(candidate, &owner);
+            if (owner == s.process && candidate != s.except && IsWindowVisible(candidate) &&
+                classOf(candidate) == *s.windowClass) {
+                s.found = candidate;
+                return FALSE;
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+HWND Program::control(int id) const
+{
+    HWND found = GetDlgItem(window_, id);
+    if (found == nullptr)
+        throw std::runtime_error("the window has no control " + std::to_string(id));
+    return found;
+}
+
+std::vector<HWND> Program::controls() const
+{
+    std::vector<HWND> children;
+    for (HWND child = GetWindow(window_, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT))
+        children.push_back(child);
+    return children;
+}
+
+HWND Program::focus() const
+{
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
+    GetGUIThreadInfo(GetWindowThreadProcessId(window_, nullptr), &info);
+    return info.hwndFocus;
+}
+
+HWND Program::activeWindow() const
+{
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
+    GetGUIThreadInfo(GetWindowThreadProcessId(window_, nullptr), &info);
+    return info.hwndActive;
+}
+
+void Program::bringToFront()
+{
+    HWND active = activeWindow();
+    HWND target = active != nullptr ? active : window_;
+    if (GetForegroundWindow() != target)
+        SetForegroundWindow(target);
+}
+
+namespace {
+
+INPUT keyInput(WORD virtualKey, WORD scan, DWORD flags)
+{
+    INPUT input{};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = virtualKey;
+    input.ki.wScan = scan;
+    input.ki.dwFlags = flags;
+    return input;
+}
+
+void send(std::vector<INPUT>& inputs)
+{
+    if (!inputs.empty())
+        SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+}
+
+}  // namespace
+
+void Program::type(std::wstring_view text)
+{
+    bringToFront();
+    std::vector<INPUT> inputs;
+    for (const wchar_t unit : text) {
+        inputs.push_back(keyInput(0, unit, KEYEVENTF_UNICODE));
+        inputs.push_back(keyInput(0, unit, KEYEVENTF_UNICODE | KEYEVENTF_KEYUP));
+    }
+    send(inputs);
+    settle();
+}
+
+void Program::key(WORD virtualKey, unsigned modifiers)
+{
+    bringToFront();
+    const std::pair<unsigned, WORD> held[] = {{Shift, VK_SHIFT}, {Control, VK_CONTROL}, {Alt, VK_MENU}};
+    std::vector<INPUT> inputs;
+    for (const auto& [modifier, vk] : held)
+        if ((modifiers & modifier) != 0)
+            inputs.push_back(keyInput(vk, 0, 0));
+    inputs.push_back(keyInput(virtualKey, 0, 0));
+    inputs.push_back(keyInput(virtualKey, 0, KEYEVENTF_KEYUP));
+    for (const auto& [modifier, vk] : held)
+        if ((modifiers & modifier) != 0)
+            inputs.push_back(keyInput(vk, 0, KEYEVENTF_KEYUP));
+    send(inputs);
+    settle();
+}
+
+void Program::click(HWND target)
+{
+    RECT rect{};
+    GetWindowRect(target, &rect);
+    clickAt((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
+}
+
+void Program::clickAt(int screenX, int screenY)
+{
+    bringToFront();
+    SetCursorPos(screenX, screenY);
+    std::vector<INPUT> inputs(2);
+    inputs[0].type = inputs[1].type = INPUT_MOUSE;
+    inputs[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+    inputs[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+    send(inputs);
+    settle();
+}
+
+HWND Program::waitForWindow(const std::wstring& windowClass, std::chrono::milliseconds timeout) const
+{
+    HWND found = nullptr;
+    waitUntil([&] { return (found = findWindow(windowClass, window_)) != nullptr; }, timeout);
+    return found;
+}
+
+void Program::settle() const
+{
+    // A message sent (not posted) returns once the window thread has handled everything
+    // queued before it; a few rounds let posted work that follows run too.
+    for (int round = 0; round < 3 && running(); ++round) {
+        DWORD_PTR ignored = 0;
+        SendMessageTimeoutW(window_, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 2000, &ignored);
+        Sleep(20);
+    }
+}
+
+DWORD Program::waitForExit(std::chrono::milliseconds timeout)
+{
+    WaitForSingleObject(process_.hProcess, static_cast<DWORD>(timeout.count()));
+    DWORD code = STILL_ACTIVE;
+    GetExitCodeProcess(process_.hProcess, &code);
+    return code;
+}
+
+bool Program::running() const
+{
+    return WaitForSingleObject(process_.hProcess, 0) == WAIT_TIMEOUT;
+}
+
+std::vector<std::wstring> childTexts(HWND dialog, const std::wstring& windowClass)
+{
+    std::vector<std::wstring> texts;
+    for (HWND child = GetWindow(dialog, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT))
+        if (_wcsicmp(classOf(child).c_str(), windowClass.c_str()) == 0)
+            texts.push_back(textOf(child));
+    return texts;
+}
+
+bool screenshot(HWND window, const std::wstring& bmpFile)
+{
+    RECT rect{};
+    GetWindowRect(window, &rect);
+    const int width = rect.right - rect.left;
+    const int height = rect.bottom - rect.top;
+    HDC screen = GetDC(nullptr);
+    HDC memory = CreateCompatibleDC(screen);
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = height;  // bottom-up, as BMP files store it
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 24;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HGDIOBJ previous = SelectObject(memory, bitmap);
+    BitBlt(memory, 0, 0, width, height, screen, rect.left, rect.top, SRCCOPY);
+    GdiFlush();
+    const DWORD stride = (static_cast<DWORD>(width) * 3 + 3) & ~3U;
+    const DWORD imageSize = stride * static_cast<DWORD>(height);
+    BITMAPFILEHEADER header{};
+    header.bfType = 0x4D42;  // "BM"
+    header.bfOffBits = sizeof header + sizeof info.bmiHeader;
+    header.bfSize = header.bfOffBits + imageSize;
+    bool written = false;
+    if (FILE* file = _wfopen(bmpFile.c_str(), L"wb")) {
+        written = std::fwrite(&header, sizeof header, 1, file) == 1 &&
+                  std::fwrite(&info.bmiHeader, sizeof info.bmiHeader, 1, file) == 1 &&
+                  std::fwrite(bits, 1, imageSize, file) == imageSize;
+        std::fclose(file);
+    }
+    SelectObject(memory, previous);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+    ReleaseDC(nullptr, screen);
+    return written;
+}
+
+}  // namespace driver
