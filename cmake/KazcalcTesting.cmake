@@ -1,0 +1,73 @@
+# GoogleTest and the test helpers, for native builds and for cross builds whose programs run
+# through CMAKE_CROSSCOMPILING_EMULATOR (the Windows build: scripts/wine-run).
+include(GoogleTest)
+
+if(CMAKE_CROSSCOMPILING)
+  # Debian's googletest package ships the sources; they are built here for the target, as
+  # static libraries, without GoogleMock. GoogleTest names its targets GTest::gtest and
+  # GTest::gtest_main itself.
+  set(KAZCALC_GTEST_SOURCE_DIR /usr/src/googletest CACHE PATH "GoogleTest sources for cross builds")
+  if(NOT EXISTS ${KAZCALC_GTEST_SOURCE_DIR}/CMakeLists.txt)
+    message(FATAL_ERROR "No GoogleTest sources in ${KAZCALC_GTEST_SOURCE_DIR} (Debian package googletest)")
+  endif()
+  set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
+  set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+  add_subdirectory(${KAZCALC_GTEST_SOURCE_DIR} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
+
+  # find_package(GTest) in the test folders finds those targets through this configuration file
+  # (a package folder named by GTest_DIR is taken as it is, outside the target's find root).
+  set(_kazcalc_gtest_config ${CMAKE_BINARY_DIR}/gtest-config)
+  file(WRITE ${_kazcalc_gtest_config}/GTestConfig.cmake
+    "# GoogleTest built from source by cmake/KazcalcTesting.cmake.\n"
+    "if(NOT TARGET GTest::gtest OR NOT TARGET GTest::gtest_main)\n"
+    "  set(GTest_FOUND FALSE)\n"
+    "  set(GTest_NOT_FOUND_MESSAGE \"GoogleTest targets are missing\")\n"
+    "endif()\n")
+  set(GTest_DIR ${_kazcalc_gtest_config} CACHE PATH "GoogleTest package configuration" FORCE)
+  unset(_kazcalc_gtest_config)
+else()
+  find_package(GTest REQUIRED)
+endif()
+
+# Wine, as the emulator, gets a set-up test that makes its prefix and keeps one wineserver for the
+# whole run, and a cleanup test that ends it, so that nothing outlives the run; every test of a
+# Windows program requires them (kazcalc_emulated_tests).
+set(KAZCALC_WINE_FIXTURE OFF)
+if(CMAKE_CROSSCOMPILING AND CMAKE_CROSSCOMPILING_EMULATOR)
+  list(GET CMAKE_CROSSCOMPILING_EMULATOR 0 _kazcalc_emulator)
+  get_filename_component(_kazcalc_emulator ${_kazcalc_emulator} NAME)
+  if(_kazcalc_emulator STREQUAL "wine-run")
+    set(KAZCALC_WINE_FIXTURE ON)
+    add_test(NAME wine.start COMMAND ${CMAKE_CROSSCOMPILING_EMULATOR} --start)
+    add_test(NAME wine.stop COMMAND ${CMAKE_CROSSCOMPILING_EMULATOR} --stop)
+    set_tests_properties(wine.start PROPERTIES FIXTURES_SETUP wine TIMEOUT 300)
+    set_tests_properties(wine.stop PROPERTIES FIXTURES_CLEANUP wine TIMEOUT 120)
+  endif()
+  unset(_kazcalc_emulator)
+endif()
+
+# kazcalc_emulated_tests(TEST...)
+# Marks tests that start a program of the target system: in the Windows build they share Wine's
+# set-up and cleanup. Natively it does nothing. Call it in the folder that added the tests.
+function(kazcalc_emulated_tests)
+  if(KAZCALC_WINE_FIXTURE)
+    set_property(TEST ${ARGN} APPEND PROPERTY FIXTURES_REQUIRED wine)
+  endif()
+endfunction()
+
+# kazcalc_add_gtest(TARGET [TEST_PREFIX PREFIX])
+# Natively every test case becomes a CTest test (gtest_discover_tests, which lists the cases by
+# running the program after the build). In a cross build the whole program is one CTest test
+# named PREFIX + TARGET: listing the cases would start the program through the emulator at build
+# time (or, with DISCOVERY_MODE PRE_TEST, at every ctest start, before the emulator's set-up
+# fixture has run), and each case would pay the emulator's start. GoogleTest's own output still
+# names every failing case.
+function(kazcalc_add_gtest target)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "TEST_PREFIX" "")
+  if(CMAKE_CROSSCOMPILING)
+    add_test(NAME ${arg_TEST_PREFIX}${target} COMMAND ${target})
+    kazcalc_emulated_tests(${arg_TEST_PREFIX}${target})
+  else()
+    gtest_discover_tests(${target} TEST_PREFIX "${arg_TEST_PREFIX}")
+  endif()
+endfunction()
