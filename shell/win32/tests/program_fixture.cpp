@@ -62,20 +62,42 @@ COLORREF colourOf(shell::Colour colour)
     return RGB(colour.red, colour.green, colour.blue);
 }
 
+namespace {
+
+// The message box's parts; nothing when `box` is no message box (an input dialog has an
+// entry field) or went away while being read.
+std::optional<ErrorBox> readErrorBox(HWND box)
+{
+    try {
+        ErrorBox found{box, textOf(box), {}, childTexts(box, L"Button"), false};
+        for (HWND child = GetWindow(box, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
+            const std::wstring kind = classOf(child);
+            if (_wcsicmp(kind.c_str(), L"Edit") == 0)
+                return std::nullopt;
+            if (_wcsicmp(kind.c_str(), L"Static") != 0)
+                continue;
+            if ((GetWindowLongPtrW(child, GWL_STYLE) & SS_TYPEMASK) == SS_ICON)
+                found.hasIcon = true;
+            else if (const std::wstring shown = textOf(child); !shown.empty())
+                found.message = shown;
+        }
+        return found;
+    } catch (const std::runtime_error&) {
+        return std::nullopt;
+    }
+}
+
+}  // namespace
+
 std::optional<ErrorBox> currentErrorBox(const Program& program, std::chrono::milliseconds timeout)
 {
-    HWND box = program.waitForWindow(L"#32770", timeout);
-    if (box == nullptr)
-        return std::nullopt;
-    ErrorBox found{box, textOf(box), {}, childTexts(box, L"Button"), false};
-    for (HWND child = GetWindow(box, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
-        if (_wcsicmp(classOf(child).c_str(), L"Static") != 0)
-            continue;
-        if ((GetWindowLongPtrW(child, GWL_STYLE) & SS_TYPEMASK) == SS_ICON)
-            found.hasIcon = true;
-        else if (const std::wstring shown = textOf(child); !shown.empty())
-            found.message = shown;
-    }
+    std::optional<ErrorBox> found;
+    Program::waitUntil(
+        [&] {
+            HWND box = program.waitForWindow(L"#32770", std::chrono::milliseconds(0));
+            return box != nullptr && (found = readErrorBox(box)).has_value();
+        },
+        timeout);
     return found;
 }
 

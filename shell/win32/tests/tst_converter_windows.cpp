@@ -3,6 +3,8 @@
 // decimal separator.
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "converter_windows.hpp"
 #include "program_fixture.hpp"
 
@@ -95,9 +97,7 @@ TEST_P(Entry, CalculatesOrReportsInTheErrorBox)
     }
     const auto box = currentErrorBox(program);
     ASSERT_TRUE(box.has_value()) << "no error box";
-    std::wstring title = widen(row.program);
-    title[0] = static_cast<wchar_t>(towupper(title[0]));
-    EXPECT_EQ(box->caption, title);
+    EXPECT_EQ(box->caption, widen(row.program)) << "the program title";
     EXPECT_EQ(box->message, widen(row.message));
     EXPECT_TRUE(box->hasIcon);
     EXPECT_EQ(box->buttons, std::vector<std::wstring>{L"OK"});
@@ -155,12 +155,13 @@ TEST(ConverterWindow, Keyboard)
     EXPECT_TRUE(isDefault(converter.calculate)) << "the focused button is drawn as default";
     EXPECT_FALSE(isDefault(close));
 
-    const std::pair<unsigned, const char*> blocked[] = {{Shift, "Shift"}, {Control, "Ctrl"}, {Alt, "Alt"}};
-    for (const auto& [modifier, name] : blocked) {
-        program.key(VK_RETURN, modifier);
-        EXPECT_EQ(textOf(converter.result), L"") << name << "+Enter";
-        program.key(VK_SPACE, modifier);
-        EXPECT_EQ(textOf(converter.result), L"") << name << "+Space";
+    // Alt+Space is left out: it opens the window's system menu.
+    const std::tuple<WORD, unsigned, const char*> blocked[] = {
+        {VK_RETURN, Shift, "Shift+Enter"}, {VK_RETURN, Control, "Ctrl+Enter"}, {VK_RETURN, Alt, "Alt+Enter"},
+        {VK_SPACE, Shift, "Shift+Space"},  {VK_SPACE, Control, "Ctrl+Space"}};
+    for (const auto& [key, modifier, name] : blocked) {
+        program.key(key, modifier);
+        EXPECT_EQ(textOf(converter.result), L"") << name;
     }
     program.key(VK_SPACE);
     EXPECT_EQ(textOf(converter.result), L"36 км/ч – это 10 м/с") << "Space";
@@ -240,23 +241,39 @@ TEST(ConverterWindow, ScrollBarsReachTheControls)
     EXPECT_TRUE(has(WS_HSCROLL));
     EXPECT_FALSE(has(WS_VSCROLL));
     EXPECT_EQ(placeOf(window), before);
-    SCROLLINFO info{sizeof info, SIF_RANGE | SIF_PAGE, 0, 0, 0, 0, 0};
-    GetScrollInfo(window, SB_HORZ, &info);
-    EXPECT_EQ(info.nMax + 1, label.left + label.width) << "the range reaches the label's right edge";
+    // Scrolled to its end, the bar shows the label's right edge at the client area's.
+    auto scroll = [&](WPARAM where) {
+        SendMessageW(window, WM_HSCROLL, where, 0);
+        program.settle();
+    };
+    scroll(SB_RIGHT);
+    RECT labelOnScreen{}, clientOnScreen{};
+    GetWindowRect(converter.result, &labelOnScreen);
+    GetClientRect(window, &clientOnScreen);
+    MapWindowPoints(window, HWND_DESKTOP, reinterpret_cast<POINT*>(&clientOnScreen), 2);
+    EXPECT_EQ(labelOnScreen.right, clientOnScreen.right);
     EXPECT_TRUE(screenshot(window, artifact("speedcalc-win32-scroll")));
+    scroll(SB_LEFT);
 
     SetWindowPos(window, nullptr, 0, 0, 300, 200, SWP_NOMOVE | SWP_NOZORDER);
     program.settle();
     EXPECT_TRUE(has(WS_HSCROLL));
     EXPECT_TRUE(has(WS_VSCROLL));
     EXPECT_EQ(placeOf(close), (Place{312, 240, 75, 25}));
-
-    converter.enter(L"36");
-    program.click(converter.calculate);
     SetWindowPos(window, nullptr, 0, 0, before.width, before.height, SWP_NOMOVE | SWP_NOZORDER);
     program.settle();
-    EXPECT_FALSE(has(WS_HSCROLL));
+    EXPECT_TRUE(has(WS_HSCROLL));
     EXPECT_FALSE(has(WS_VSCROLL));
+
+    // A short result while scrolled to the right: the bar goes and the view is back at the
+    // left edge. The entry is set directly; "есептеу" still has the focus, off-view.
+    scroll(SB_RIGHT);
+    SendMessageW(converter.edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"36"));
+    program.key(VK_SPACE);
+    EXPECT_EQ(textOf(converter.result), L"36 км/ч – это 10 м/с");
+    EXPECT_FALSE(has(WS_HSCROLL));
+    EXPECT_EQ(placeOf(converter.result).left, 59) << "scrolled back as the bar goes";
+    EXPECT_EQ(placeOf(close), (Place{312, 240, 75, 25}));
 }
 
 // The separator is the user's setting when it is one character, else ".".

@@ -130,7 +130,7 @@ TEST_P(Answer, ShowsTheFormula)
         if (box.has_value() && answer != row.answers.back())
             FAIL() << "an error box for an earlier answer";
         if (box.has_value()) {
-            EXPECT_EQ(box->caption, L"Areaformulas");
+            EXPECT_EQ(box->caption, L"areaformulas") << "the program title";
             EXPECT_EQ(box->message, row.lastError);
             ASSERT_TRUE(closeErrorBox(program, *box));
         }

@@ -82,7 +82,13 @@ TEST_P(Window, IsBuiltFromItsDescription)
             EXPECT_EQ(place, (Place{described.left, described.top, described.width, described.height}));
             EXPECT_NE(GetWindowLongPtrW(control, GWL_EXSTYLE) & WS_EX_CLIENTEDGE, 0) << "sunken border";
             EXPECT_EQ(textOf(control), text(described.text));
-            EXPECT_EQ(screenPixel(onScreen(control, 4, 4).x, onScreen(control, 4, 4).y), GetSysColor(COLOR_WINDOW));
+            {
+                // Far from the caret, at the field's right end.
+                RECT inside{};
+                GetClientRect(control, &inside);
+                const POINT point = onScreen(control, inside.right - 3, inside.bottom / 2);
+                EXPECT_EQ(screenPixel(point.x, point.y), GetSysColor(COLOR_WINDOW)) << "the system's window colour";
+            }
             break;
         case shell::ControlKind::Button:
             EXPECT_EQ(_wcsicmp(classOf(control).c_str(), L"Button"), 0);
@@ -196,10 +202,19 @@ TEST_P(ShowState, FollowsTheStartRequest)
 {
     const ShowCase& request = GetParam();
     Program program(programPath("speedcalc"), request.request);
+    HWND taskBarButton = GetWindow(program.window(), GW_OWNER);
     EXPECT_EQ(IsZoomed(program.window()) != FALSE, request.maximised);
-    EXPECT_EQ(IsIconic(program.window()) != FALSE, request.minimised);
-    EXPECT_TRUE(IsWindowVisible(program.window()));
+    // Minimised to the task-bar button: the window that carries the button is iconic and the
+    // form hides until it is restored.
+    EXPECT_EQ(IsIconic(taskBarButton) != FALSE, request.minimised);
+    EXPECT_EQ(IsWindowVisible(program.window()) != FALSE, !request.minimised);
     if (!request.maximised && !request.minimised) {
+        EXPECT_EQ(placeOf(program.window()), (Place{192, 109, 518, 399}));
+    }
+    if (request.minimised) {
+        ShowWindow(taskBarButton, SW_RESTORE);
+        program.settle();
+        EXPECT_TRUE(IsWindowVisible(program.window())) << "restored from the task bar";
         EXPECT_EQ(placeOf(program.window()), (Place{192, 109, 518, 399}));
     }
     PostMessageW(program.window(), WM_SYSCOMMAND, SC_CLOSE, 0);

@@ -37,12 +37,12 @@ std::wstring textOf(HWND window)
 {
     DWORD_PTR length = 0;
     if (SendMessageTimeoutW(window, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, 5000, &length) == 0)
-        throw std::runtime_error("the window does not answer WM_GETTEXTLENGTH");
+        throw std::runtime_error("a window of class " + narrow(classOf(window)) + " does not answer WM_GETTEXTLENGTH");
     std::wstring text(length + 1, L'\0');
     DWORD_PTR copied = 0;
     if (SendMessageTimeoutW(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()), SMTO_ABORTIFHUNG,
                             5000, &copied) == 0)
-        throw std::runtime_error("the window does not answer WM_GETTEXT");
+        throw std::runtime_error("a window of class " + narrow(classOf(window)) + " does not answer WM_GETTEXT");
     text.resize(copied);
     return text;
 }
@@ -107,7 +107,9 @@ HWND Program::findWindow(const std::wstring& windowClass, HWND except) const
             auto& s = *reinterpret_cast<Search*>(data);
             DWORD owner = 0;
             GetWindowThreadProcessId(candidate, &owner);
-            if (owner == s.process && candidate != s.except && IsWindowVisible(candidate) &&
+            // A window minimised to its task-bar button hides itself under its iconic owner.
+            const bool shown = IsWindowVisible(candidate) || IsIconic(GetWindow(candidate, GW_OWNER));
+            if (owner == s.process && candidate != s.except && shown &&
                 classOf(candidate) == *s.windowClass) {
                 s.found = candidate;
                 return FALSE;
@@ -181,13 +183,17 @@ void send(std::vector<INPUT>& inputs)
 void Program::type(std::wstring_view text)
 {
     bringToFront();
-    std::vector<INPUT> inputs;
-    for (const wchar_t unit : text) {
-        inputs.push_back(keyInput(0, unit, KEYEVENTF_UNICODE));
-        inputs.push_back(keyInput(0, unit, KEYEVENTF_UNICODE | KEYEVENTF_KEYUP));
+    // A few characters at a time: a long burst overflows the window thread's input queue.
+    constexpr std::size_t burst = 16;
+    for (std::size_t start = 0; start < text.size(); start += burst) {
+        std::vector<INPUT> inputs;
+        for (const wchar_t unit : text.substr(start, burst)) {
+            inputs.push_back(keyInput(0, unit, KEYEVENTF_UNICODE));
+            inputs.push_back(keyInput(0, unit, KEYEVENTF_UNICODE | KEYEVENTF_KEYUP));
+        }
+        send(inputs);
+        settle();
     }
-    send(inputs);
-    settle();
 }
 
 void Program::key(WORD virtualKey, unsigned modifiers)

@@ -38,7 +38,8 @@ enum Modifier : unsigned { None = 0, Shift = 1, Control = 2, Alt = 4 };
 class Program {
 public:
     // Starts `exe`; `showCommand` >= 0 is passed as the start-up show request
-    // (STARTF_USESHOWWINDOW). Waits until its window of class `windowClass` is visible.
+    // (STARTF_USESHOWWINDOW). Waits until its window of class `windowClass` is visible, or
+    // minimised to its task-bar button.
     explicit Program(const std::wstring& exe, int showCommand = -1, const std::wstring& windowClass = L"TForm1");
     ~Program();
     Program(const Program&) = delete;
