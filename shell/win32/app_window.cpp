@@ -22,7 +22,8 @@ AppWindow::AppWindow(HICON icon, HICON smallIcon)
     windowClass.hIconSm = smallIcon;
     windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     windowClass.lpszClassName = className;
-    if (RegisterClassExW(&windowClass) == 0)
+    // A second platform in one process (tests) finds the class registered.
+    if (RegisterClassExW(&windowClass) == 0 && GetLastError() != ERROR_CLASS_ALREADY_EXISTS)
         throw std::runtime_error("cannot register the application window's class");
     // A popup keeps the zero size it is given; a caption and a minimise box make it a
     // task-bar window.

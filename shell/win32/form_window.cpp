@@ -43,7 +43,8 @@ void FormWindow::registerClass(HICON icon, HICON smallIcon)
     windowClass.hIconSm = smallIcon;
     windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     windowClass.lpszClassName = className;
-    if (RegisterClassExW(&windowClass) == 0)
+    // A second platform in one process (tests) finds the class registered.
+    if (RegisterClassExW(&windowClass) == 0 && GetLastError() != ERROR_CLASS_ALREADY_EXISTS)
         throw std::runtime_error("cannot register the form's window class");
 }
 
