@@ -1,36 +1,21 @@
 #include "shell/application.hpp"
 
-#include <QGuiApplication>
+#include <cstdio>
 
 #include <conversion/conversion.hpp>
-#include <kazcalc/app_icon.hpp>
 
-#include "shell/desktop.hpp"
+#include "backend.hpp"
+#include "shell/dialog_stand_in.hpp"
+#include "shell/rules.hpp"
 
 TApplication* TApplication::instance_ = nullptr;
 
-namespace {
-
-char* programName(int argc, char* argv[])
+TApplication::TApplication(int argc, char* argv[]) : platform_(shell::backend::startPlatform(argc, argv))
 {
-    static char unnamed[] = "";
-    return argc > 0 && argv[0] != nullptr ? argv[0] : unnamed;
-}
-
-}  // namespace
-
-TApplication::TApplication(int argc, char* argv[])
-    : argv_{programName(argc, argv), nullptr}, qt_(argc_, argv_)
-{
-    const QString file = argv_[0][0] != '\0' ? QString::fromLocal8Bit(argv_[0])
-                                            : QCoreApplication::applicationFilePath();
-    title_ = shell::programTitle(file);
-    // Names the program to the desktop (window class, task-bar entry) and ties its windows
-    // to the installed menu entry and icon; the display name stays unset, since Qt would
-    // append it to the window caption.
-    QCoreApplication::setApplicationName(title_);
-    QGuiApplication::setDesktopFileName(QStringLiteral("kz.kazcalc.") + title_.toLower());
-    QGuiApplication::setWindowIcon(kazcalc::appIcon());
+    const shell::backend::Platform& platform = *platform_;
+    title_ = shell::programTitle(platform.programFile(), platform.pathSeparators(),
+                                 [&platform](std::string_view text) { return platform.lowerCase(text); });
+    platform_->setProgramTitle(title_);
     instance_ = this;
 }
 
@@ -43,33 +28,72 @@ TApplication::~TApplication()
 void TApplication::Run()
 {
     if (mainForm_ != nullptr)
-        mainForm_->show();
-    QApplication::exec();
+        platform_->run(mainForm_->peer());
 }
 
 void TApplication::Terminate()
 {
-    QCoreApplication::quit();
+    platform_->quit();
 }
 
 void TApplication::HandleException(const std::exception_ptr& error)
 {
-    QString message;
+    std::string message;
     try {
         std::rethrow_exception(error);
     } catch (const conversion::ConversionError& rejected) {
         // what() would end at a NUL character of the quoted entry.
-        const std::string& text = rejected.message();
-        message = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+        message = rejected.message();
     } catch (const std::exception& known) {
-        message = QString::fromUtf8(known.what());
+        message = known.what();
     } catch (...) {
-        message = QStringLiteral("Unknown error");
+        message = "Unknown error";
     }
     ShowException(message);
 }
 
-void TApplication::ShowException(const QString& message)
+void TApplication::ShowException(std::string_view message)
 {
-    shell::showErrorBox(QApplication::activeWindow(), title_, message);
+    const std::string text = shell::errorBoxText(message);
+    if (shell::DialogStandIn* standIn = shell::currentDialogStandIn()) {
+        standIn->errorBox(title_, text);
+        return;
+    }
+    platform_->showErrorBox(title_, shell::errorBoxExcerpt(text), text);
 }
+
+std::string TApplication::DecimalSeparator() const
+{
+    return shell::chooseDecimalSeparator(platform_->localeDecimalSeparator());
+}
+
+namespace shell {
+
+std::string decimalSeparator()
+{
+    const TApplication* application = TApplication::instance();
+    return application != nullptr ? application->DecimalSeparator() : ".";
+}
+
+namespace {
+
+DialogStandIn* installedStandIn = nullptr;
+
+}  // namespace
+
+ScopedDialogStandIn::ScopedDialogStandIn(DialogStandIn& standIn) : previous_(installedStandIn)
+{
+    installedStandIn = &standIn;
+}
+
+ScopedDialogStandIn::~ScopedDialogStandIn()
+{
+    installedStandIn = previous_;
+}
+
+DialogStandIn* currentDialogStandIn()
+{
+    return installedStandIn;
+}
+
+}  // namespace shell

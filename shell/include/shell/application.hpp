@@ -1,18 +1,21 @@
 // The application object: start-up, the main window, the event loop and error reporting.
 #pragma once
 
-#include <QApplication>
-#include <QString>
-#include <QWidget>
-
 #include <exception>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <utility>
+
+#include "shell/form.hpp"
+
+namespace shell::backend {
+class Platform;
+}
 
 class TApplication {
 public:
-    // Qt sees only the program's name: no argument, Qt's own options included, changes
-    // anything. QT_QPA_PLATFORM and the other environment settings still apply.
+    // The platform sees only the program's name: no argument changes anything.
     TApplication(int argc, char* argv[]);
     ~TApplication();
     TApplication(const TApplication&) = delete;
@@ -38,17 +41,27 @@ public:
 
     // The default error handling of click handlers: reports the error in the error box.
     void HandleException(const std::exception_ptr& error);
-    void ShowException(const QString& message);
+    void ShowException(std::string_view message);
 
-    const QString& Title() const { return title_; }
-    QWidget* MainForm() const { return mainForm_.get(); }
+    const std::string& Title() const { return title_; }
+    TForm* MainForm() const { return mainForm_.get(); }
+
+    // The separator of the user's number locale, one character, else ".".
+    std::string DecimalSeparator() const;
+
+    shell::backend::Platform& platform() const { return *platform_; }
 
 private:
     static TApplication* instance_;
 
-    int argc_ = 1;
-    char* argv_[2];
-    QApplication qt_;
-    QString title_;
-    std::unique_ptr<QWidget> mainForm_;  // declared after qt_: destroyed before it
+    std::unique_ptr<shell::backend::Platform> platform_;
+    std::string title_;
+    std::unique_ptr<TForm> mainForm_;  // declared after platform_: destroyed before it
 };
+
+namespace shell {
+
+// The decimal separator of the running application.
+std::string decimalSeparator();
+
+}  // namespace shell

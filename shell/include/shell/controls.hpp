@@ -1,67 +1,77 @@
-// The three control kinds of the windows: label, entry field and push button.
+// The three control kinds of the windows: label, entry field and push button. Each is a
+// handle on the platform's control; texts are UTF-8.
 #pragma once
 
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-
-#include <vector>
+#include <memory>
+#include <string>
+#include <string_view>
 
 #include "shell/description.hpp"
 
-// One line of plain text that sizes itself to its text in its own font, at once.
-// A text of many thousand characters is measured once and drawn only where it is exposed,
-// in pieces, so that a million characters neither freeze the window nor stop being drawn
-// where one text layout runs out of range (about 8.4 million pixels).
-class TLabel : public QLabel {
-public:
-    explicit TLabel(QWidget* parent = nullptr);
-
-    QString caption() const { return text(); }
-    void setCaption(const QString& caption);
-    void setColor(shell::Colour background);
-
-    QSize sizeHint() const override;
-    QSize minimumSizeHint() const override;
-
-protected:
-    void changeEvent(QEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    // A long text cut into pieces of a few hundred characters, each with its left edge.
-    struct Pieces {
-        QString text;
-        QFont font;
-        std::vector<qsizetype> starts;
-        std::vector<int> lefts;
-        int width = 0;
-    };
-    static bool isLong(const QString& text);
-    const Pieces& pieces() const;
-
-    mutable Pieces pieces_;
-};
-
-// Single-line entry with no length limit; all text selected when reached by the keyboard.
-class TEdit : public QLineEdit {
-public:
-    explicit TEdit(QWidget* parent = nullptr);
-};
-
-// Push button that clicks on the mouse, and on Space or Enter with no Shift, Ctrl or Alt.
-class TButton : public QPushButton {
-public:
-    explicit TButton(QWidget* parent = nullptr);
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
-    void keyReleaseEvent(QKeyEvent* event) override;
-};
+namespace shell::backend {
+class ControlPeer;
+}
 
 namespace shell {
 
-QColor toQColor(Colour colour, const QPalette& palette);
-QFont toQFont(const FontDescription& font);
+// A control's place in the window's client area, in pixels.
+struct Bounds {
+    int left = 0, top = 0, width = 0, height = 0;
+    friend constexpr bool operator==(const Bounds&, const Bounds&) = default;
+};
 
 }  // namespace shell
+
+class TControl {
+public:
+    virtual ~TControl();
+    TControl(const TControl&) = delete;
+    TControl& operator=(const TControl&) = delete;
+
+    std::string_view Name() const { return name_; }
+    shell::Bounds BoundsRect() const;
+
+    // The platform's control, for the backend and its tests.
+    shell::backend::ControlPeer& peer() const { return *peer_; }
+
+protected:
+    TControl(std::string_view name, std::unique_ptr<shell::backend::ControlPeer> peer);
+
+private:
+    std::string_view name_;
+    std::unique_ptr<shell::backend::ControlPeer> peer_;
+};
+
+// One line of plain text that sizes itself to its text in its own font, at once; an empty
+// label keeps the size of one blank.
+class TLabel : public TControl {
+public:
+    TLabel(std::string_view name, std::unique_ptr<shell::backend::ControlPeer> peer, shell::Colour color);
+
+    std::string Caption() const;
+    void SetCaption(std::string_view caption);
+    shell::Colour Color() const { return color_; }
+    void SetColor(shell::Colour background);
+
+private:
+    shell::Colour color_;
+};
+
+// Single-line entry with no length limit; all text selected when reached by the keyboard.
+class TEdit : public TControl {
+public:
+    TEdit(std::string_view name, std::unique_ptr<shell::backend::ControlPeer> peer);
+
+    std::string Text() const;
+    void SetText(std::string_view text);
+};
+
+// Push button that clicks on the mouse, and on Space or Enter with no Shift, Ctrl or Alt.
+class TButton : public TControl {
+public:
+    TButton(std::string_view name, std::unique_ptr<shell::backend::ControlPeer> peer);
+
+    std::string Caption() const;
+    // Runs the click handler as a click by the user would.
+    void Click();
+};

@@ -17,11 +17,16 @@ struct Colour {
     friend constexpr bool operator==(const Colour&, const Colour&) = default;
 };
 
-// Face and character height (the em height in pixels) and the text colour.
+// The character set a font is asked for; the label faces are asked for with Cyrillic.
+enum class Charset { Default, Cyrillic };
+
+// Face, character height (the em height in pixels at 96 pixels per inch), character set and
+// text colour.
 struct FontDescription {
     std::string_view face;
     int height = 0;
     Colour colour;
+    Charset charset = Charset::Default;
 };
 
 enum class ControlKind { Label, Edit, Button };
@@ -62,7 +67,7 @@ inline constexpr shell::Colour clWindowText{0, 0, 0, true};
 // The named fonts of the window tables.
 constexpr shell::FontDescription timesNewRoman(int height, shell::Colour colour = clWindowText)
 {
-    return {"Times New Roman", height, colour};
+    return {"Times New Roman", height, colour, shell::Charset::Cyrillic};
 }
 
 constexpr shell::FontDescription msSansSerif(int height, shell::Colour colour = clWindowText)

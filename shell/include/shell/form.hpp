@@ -1,18 +1,22 @@
 // A top-level window built from its description, with click handlers bound by name.
 #pragma once
 
-#include <QScrollArea>
-
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "shell/controls.hpp"
 #include "shell/description.hpp"
 
-class TForm : public QScrollArea {
+namespace shell::backend {
+class FormPeer;
+}
+
+class TForm {
 public:
     using Handler = std::function<void()>;
     struct HandlerBinding {
@@ -21,36 +25,33 @@ public:
     };
 
     // Builds the window and its controls; every handler a control names must be in
-    // `handlers` (std::logic_error otherwise).
+    // `handlers` (std::logic_error otherwise). Needs the application object.
     TForm(const shell::FormDescription& description, std::initializer_list<HandlerBinding> handlers);
+    virtual ~TForm();
+    TForm(const TForm&) = delete;
+    TForm& operator=(const TForm&) = delete;
 
     // The control of that name and kind; std::logic_error when the description has none.
     template <class Control>
-    Control* control(std::string_view name) const
+    Control& control(std::string_view name) const
     {
-        auto* found = canvas_->findChild<Control*>(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())),
-                                                   Qt::FindDirectChildrenOnly);
-        if (found == nullptr)
-            throw std::logic_error("the window has no control named " + std::string(name));
-        return found;
+        for (const auto& owned : controls_)
+            if (owned->Name() == name)
+                if (auto* found = dynamic_cast<Control*>(owned.get()))
+                    return *found;
+        throw std::logic_error("the window has no such control: " + std::string(name));
     }
 
-    // The client area that holds the controls; it scrolls inside the window.
-    QWidget* canvas() const { return canvas_; }
+    const shell::FormDescription& description() const { return description_; }
 
-    void Close() { close(); }
+    // Closes the window; closing the main window ends the program.
+    void Close();
 
-protected:
-    bool event(QEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
+    // The platform's window, for the backend and its tests.
+    shell::backend::FormPeer& peer() const { return *peer_; }
 
 private:
-    void addControl(const shell::ControlDescription& row, std::initializer_list<HandlerBinding> handlers);
-    void fitCanvas();
-    void fitOuterSize();
-
-    QWidget* canvas_;
-    QSize outerSize_;
-    bool outerSizeFitted_ = false;
+    const shell::FormDescription& description_;
+    std::unique_ptr<shell::backend::FormPeer> peer_;
+    std::vector<std::unique_ptr<TControl>> controls_;
 };

@@ -1,0 +1,76 @@
+// What a backend implements for the neutral shell: the platform (program file, locale,
+// event loop, dialogs), the windows and their controls. Texts are UTF-8 here; each backend
+// converts them at its own edge.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "shell/controls.hpp"
+#include "shell/description.hpp"
+
+namespace shell::backend {
+
+class ControlPeer {
+public:
+    virtual ~ControlPeer() = default;
+    virtual std::string text() const = 0;
+    // Labels size themselves to the new text and are repainted at once.
+    virtual void setText(std::string_view text) = 0;
+    // Labels: the colour painted behind the text.
+    virtual void setBackground(Colour colour) = 0;
+    // Buttons: runs the click as the user's click does.
+    virtual void click() = 0;
+    virtual Bounds bounds() const = 0;
+};
+
+class FormPeer {
+public:
+    virtual ~FormPeer() = default;
+    // Makes one control of the row's kind, place, font and text. A button's `onClick` runs
+    // its handler through the shell's dispatch point and throws nothing.
+    virtual std::unique_ptr<ControlPeer> addControl(const ControlDescription& row, std::function<void()> onClick) = 0;
+    // Called once, after every control: the controls that take the focus, in tab order
+    // (the first gets the focus at start), and the labels that name entry fields.
+    virtual void finish(std::span<ControlPeer* const> tabOrder,
+                        std::span<const std::pair<ControlPeer*, ControlPeer*>> promptsForFields) = 0;
+    virtual void close() = 0;
+};
+
+class Platform {
+public:
+    virtual ~Platform() = default;
+
+    // The program's own file as the platform names it, and the characters that separate
+    // folders in such a name.
+    virtual std::string programFile() const = 0;
+    virtual std::string_view pathSeparators() const = 0;
+    // The platform's lower case of a text.
+    virtual std::string lowerCase(std::string_view text) const = 0;
+    // Called once the title is known: the name the desktop shows for the program.
+    virtual void setProgramTitle(const std::string& title) = 0;
+
+    // The locale's decimal separator as set, "" when it cannot be read.
+    virtual std::string localeDecimalSeparator() const = 0;
+
+    virtual std::unique_ptr<FormPeer> createForm(const FormDescription& description) = 0;
+    // Shows the main window and runs the event loop until it is closed or `quit` is called.
+    virtual void run(FormPeer& mainForm) = 0;
+    virtual void quit() = 0;
+
+    // The modal error box with the program title as `caption`: `shown` as its text, and
+    // `whole` in its details when the two differ. The focus returns where it was.
+    virtual void showErrorBox(const std::string& caption, const std::string& shown, const std::string& whole) = 0;
+    // The modal input dialog; returns the field's text, or `defaultText` when cancelled.
+    virtual std::string inputBox(const std::string& caption, const std::string& prompt,
+                                 const std::string& defaultText) = 0;
+};
+
+// Implemented by the backend: the platform of this program, started with the program's
+// name only.
+std::unique_ptr<Platform> startPlatform(int argc, char* argv[]);
+
+}  // namespace shell::backend

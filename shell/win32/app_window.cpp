@@ -1,0 +1,138 @@
+#include "app_window.hpp"
+
+#include <stdexcept>
+
+#include "escaped_error.hpp"
+
+namespace shell::win32 {
+
+namespace {
+
+constexpr wchar_t className[] = L"TApplication";
+
+}  // namespace
+
+AppWindow::AppWindow(HICON icon, HICON smallIcon)
+{
+    WNDCLASSEXW windowClass{};
+    windowClass.cbSize = sizeof windowClass;
+    windowClass.lpfnWndProc = procedure;
+    windowClass.hInstance = GetModuleHandleW(nullptr);
+    windowClass.hIcon = icon;
+    windowClass.hIconSm = smallIcon;
+    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    windowClass.lpszClassName = className;
+    // A second platform in one process (tests) finds the class registered.
+    if (RegisterClassExW(&windowClass) == 0 && GetLastError() != ERROR_CLASS_ALREADY_EXISTS)
+        throw std::runtime_error("cannot register the application window's class");
+    // A popup keeps the zero size it is given; a caption and a minimise box make it a
+    // task-bar window.
+    window_ = CreateWindowExW(0, className, L"", WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, 0, 0, 0, 0,
+                              nullptr, nullptr, GetModuleHandleW(nullptr), this);
+    if (window_ == nullptr)
+        throw std::runtime_error("cannot create the application window");
+}
+
+AppWindow::~AppWindow()
+{
+    if (IsWindow(window_))
+        DestroyWindow(window_);
+}
+
+void AppWindow::setTitle(const std::wstring& title)
+{
+    SetWindowTextW(window_, title.c_str());
+}
+
+void AppWindow::show(HWND form, Start start)
+{
+    form_ = form;
+    switch (start) {
+    case Start::Maximised:
+        ShowWindow(form, SW_SHOWMAXIMIZED);
+        ShowWindow(window_, SW_SHOWNA);
+        break;
+    case Start::Minimised:
+        // The form is shown when the button is restored.
+        ShowWindow(window_, SW_SHOWMINNOACTIVE);
+        break;
+    case Start::Normal:
+        ShowWindow(form, SW_SHOWNORMAL);
+        ShowWindow(window_, SW_SHOWNA);
+        break;
+    }
+    UpdateWindow(form);
+}
+
+LRESULT CALLBACK AppWindow::procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    try {
+        if (message == WM_NCCREATE) {
+            auto* self = static_cast<AppWindow*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+            self->window_ = window;
+            SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+        }
+        if (auto* self = reinterpret_cast<AppWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA)))
+            return self->handle(message, wParam, lParam);
+    } catch (...) {
+        reportEscapedError();
+        return 0;
+    }
+    return DefWindowProcW(window, message, wParam, lParam);
+}
+
+LRESULT AppWindow::handle(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_ACTIVATE:
+        return onActivate(wParam);
+    case WM_SIZE:
+        return onSize(wParam);
+    case WM_CLOSE:
+        // Closed from the task bar: the form closes as by its own close box.
+        if (form_ != nullptr && IsWindow(form_))
+            PostMessageW(form_, WM_CLOSE, 0, 0);
+        return 0;
+    case WM_SETTINGCHANGE:
+        if (settingChanged_)
+            settingChanged_();
+        break;
+    case WM_NCDESTROY:
+        SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
+        break;
+    default:
+        break;
+    }
+    return DefWindowProcW(window_, message, wParam, lParam);
+}
+
+// Activated by its task-bar button or by the window list, this window hands the
+// activation on to the form, or to the dialog or box the form has open.
+LRESULT AppWindow::onActivate(WPARAM wParam)
+{
+    if (LOWORD(wParam) == WA_INACTIVE || HIWORD(wParam) != 0)
+        return 0;
+    HWND target = GetLastActivePopup(window_);
+    if (target == window_ || !IsWindowVisible(target) || !IsWindowEnabled(target))
+        target = form_;
+    if (target != nullptr && target != window_ && IsWindowVisible(target))
+        SetActiveWindow(target);
+    return 0;
+}
+
+LRESULT AppWindow::onSize(WPARAM wParam)
+{
+    if (form_ == nullptr)
+        return 0;
+    if (wParam == SIZE_MINIMIZED && !formHidden_) {
+        formHidden_ = true;
+        ShowWindow(form_, SW_HIDE);
+    } else if (wParam == SIZE_RESTORED && formHidden_) {
+        formHidden_ = false;
+        ShowWindow(form_, SW_SHOW);
+        SetActiveWindow(form_);
+    }
+    return 0;
+}
+
+}  // namespace shell::win32

@@ -1,0 +1,2 @@
+/* Resource ids shared by the resource scripts and the code. */
+#define KAZCALC_ICON 1
