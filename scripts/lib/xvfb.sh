@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced helper: a private X server for tests of real windows.
 #
 #   source scripts/lib/xvfb.sh
