@@ -13,3 +13,5 @@ if(NOT DEFINED ENV{SOURCE_DATE_EPOCH})
     set(ENV{SOURCE_DATE_EPOCH} ${epoch})
   endif()
 endif()
+# A ZIP stores local times: UTC, whatever the zone of the machine that makes it.
+set(ENV{TZ} UTC0)
