@@ -3,8 +3,6 @@
 //   install_probe shortcut LNK
 //       prints the shortcut's target, arguments, working folder, icon, show command and
 //       description, one "key=value" line each, as Windows' shell reads them
-//   install_probe icons EXE
-//       prints the number of icon groups in EXE's resources
 //   install_probe run LNK [EDIT BUTTON LABEL TEXT]
 //       starts the shortcut's target in its working folder and waits for the program's TForm1
 //       window; given control ids, puts TEXT into the EDIT, clicks the BUTTON and prints
@@ -87,22 +85,6 @@ int printShortcut(const wchar_t* path) {
     write(L"target=" + s.target + L"\narguments=" + s.arguments + L"\nworking-folder=" + s.workingFolder +
           L"\nicon=" + s.icon + L"," + std::to_wstring(s.iconIndex) + L"\nshow=" +
           std::to_wstring(s.showCommand) + L"\ndescription=" + s.description + L"\n");
-    return 0;
-}
-
-BOOL CALLBACK countGroup(HMODULE, LPCWSTR, LPWSTR, LONG_PTR count) {
-    ++*reinterpret_cast<int*>(count);
-    return TRUE;
-}
-
-int printIcons(const wchar_t* path) {
-    HMODULE module = LoadLibraryExW(path, nullptr, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
-    if (!module)
-        return fail(L"cannot open " + std::wstring(path));
-    int groups = 0;
-    EnumResourceNamesW(module, RT_GROUP_ICON, countGroup, reinterpret_cast<LONG_PTR>(&groups));
-    FreeLibrary(module);
-    write(L"icon-groups=" + std::to_wstring(groups) + L"\n");
     return 0;
 }
 
@@ -204,12 +186,10 @@ int wmain(int argc, wchar_t** argv) {
     const std::wstring command = argc > 1 ? argv[1] : L"";
     if (command == L"shortcut" && argc == 3)
         status = printShortcut(argv[2]);
-    else if (command == L"icons" && argc == 3)
-        status = printIcons(argv[2]);
     else if (command == L"run" && (argc == 3 || argc == 7))
         status = runShortcut(argc, argv);
     else
-        write(L"usage: install_probe shortcut LNK | icons EXE | run LNK [EDIT BUTTON LABEL TEXT]\n");
+        write(L"usage: install_probe shortcut LNK | run LNK [EDIT BUTTON LABEL TEXT]\n");
     CoUninitialize();
     return status;
 }
