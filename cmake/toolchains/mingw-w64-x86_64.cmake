@@ -22,8 +22,9 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 set(CMAKE_C_FLAGS_INIT "-DUNICODE -D_UNICODE")
 set(CMAKE_CXX_FLAGS_INIT "-DUNICODE -D_UNICODE")
 
-# -static also takes libwinpthread's archive instead of libwinpthread-1.dll.
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
+# -static also takes libwinpthread's archive instead of libwinpthread-1.dll. No link time in the
+# PE header (ld writes one by default), so that two builds of the same sources give the same bytes.
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++ -Wl,--no-insert-timestamp")
 
 # CTest (and gtest discovery, try_run) start the .exe files through Wine with the build's own
 # prefix.

@@ -1,0 +1,195 @@
+// install_probe: looks, from inside Windows (Wine), at what the installer made.
+//
+//   install_probe shortcut LNK
+//       prints the shortcut's target, arguments, working folder, icon, show command and
+//       description, one "key=value" line each, as Windows' shell reads them
+//   install_probe run LNK [EDIT BUTTON LABEL TEXT]
+//       starts the shortcut's target in its working folder and waits for the program's TForm1
+//       window; given control ids, puts TEXT into the EDIT, clicks the BUTTON and prints
+//       "label=" and the LABEL's text; then closes the window and exits with the program's
+//       exit code
+//
+// Output is UTF-8. Exit status 2 means the probe itself failed (usage, a missing window).
+#include <windows.h>
+#include <objbase.h>
+#include <shlobj.h>
+#include <shobjidl.h>
+
+#include <cwchar>
+#include <string>
+
+namespace {
+
+constexpr int probeFailed = 2;
+// Hang guards: how long to wait for a window or an answer before giving up.
+constexpr DWORD windowWaitMs = 30000;
+constexpr UINT answerWaitMs = 10000;
+
+void write(const std::wstring& text) {
+    const int wideLength = static_cast<int>(text.size());
+    const int size = WideCharToMultiByte(CP_UTF8, 0, text.data(), wideLength, nullptr, 0, nullptr, nullptr);
+    std::string bytes(static_cast<std::size_t>(size), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, text.data(), wideLength, bytes.data(), size, nullptr, nullptr);
+    DWORD written = 0;
+    WriteFile(GetStdHandle(STD_OUTPUT_HANDLE), bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
+}
+
+int fail(const std::wstring& message) {
+    write(L"install_probe: " + message + L"\n");
+    return probeFailed;
+}
+
+struct Shortcut {
+    std::wstring target, arguments, workingFolder, icon, description;
+    int iconIndex = 0;
+    int showCommand = 0;
+};
+
+bool readShortcut(const wchar_t* path, Shortcut& shortcut) {
+    IShellLinkW* link = nullptr;
+    if (FAILED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW,
+                                reinterpret_cast<void**>(&link))))
+        return false;
+    IPersistFile* file = nullptr;
+    bool ok = SUCCEEDED(link->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&file)));
+    if (ok) {
+        ok = SUCCEEDED(file->Load(path, STGM_READ));
+        file->Release();
+    }
+    if (ok) {
+        wchar_t text[INFOTIPSIZE] = {};
+        link->GetPath(text, MAX_PATH, nullptr, SLGP_RAWPATH);
+        shortcut.target = text;
+        text[0] = 0;
+        link->GetArguments(text, INFOTIPSIZE);
+        shortcut.arguments = text;
+        text[0] = 0;
+        link->GetWorkingDirectory(text, MAX_PATH);
+        shortcut.workingFolder = text;
+        text[0] = 0;
+        link->GetIconLocation(text, MAX_PATH, &shortcut.iconIndex);
+        shortcut.icon = text;
+        text[0] = 0;
+        link->GetDescription(text, INFOTIPSIZE);
+        shortcut.description = text;
+        link->GetShowCmd(&shortcut.showCommand);
+    }
+    link->Release();
+    return ok;
+}
+
+int printShortcut(const wchar_t* path) {
+    Shortcut s;
+    if (!readShortcut(path, s))
+        return fail(L"cannot read the shortcut " + std::wstring(path));
+    write(L"target=" + s.target + L"\narguments=" + s.arguments + L"\nworking-folder=" + s.workingFolder +
+          L"\nicon=" + s.icon + L"," + std::to_wstring(s.iconIndex) + L"\nshow=" +
+          std::to_wstring(s.showCommand) + L"\ndescription=" + s.description + L"\n");
+    return 0;
+}
+
+struct WindowSearch {
+    DWORD processId;
+    HWND found;
+};
+
+BOOL CALLBACK matchForm(HWND window, LPARAM param) {
+    auto* search = reinterpret_cast<WindowSearch*>(param);
+    DWORD processId = 0;
+    GetWindowThreadProcessId(window, &processId);
+    wchar_t className[16] = {};
+    GetClassNameW(window, className, 16);
+    if (processId == search->processId && std::wcscmp(className, L"TForm1") == 0) {
+        search->found = window;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+HWND waitForForm(const PROCESS_INFORMATION& process) {
+    WaitForInputIdle(process.hProcess, windowWaitMs);
+    const ULONGLONG giveUp = GetTickCount64() + windowWaitMs;
+    while (GetTickCount64() < giveUp) {
+        WindowSearch search{process.dwProcessId, nullptr};
+        EnumWindows(matchForm, reinterpret_cast<LPARAM>(&search));
+        if (search.found)
+            return search.found;
+        if (WaitForSingleObject(process.hProcess, 50) == WAIT_OBJECT_0)
+            return nullptr;
+    }
+    return nullptr;
+}
+
+bool send(HWND window, UINT message, WPARAM wParam, LPARAM lParam, DWORD_PTR* result = nullptr) {
+    DWORD_PTR ignored = 0;
+    return SendMessageTimeoutW(window, message, wParam, lParam, SMTO_ABORTIFHUNG, answerWaitMs,
+                               result ? result : &ignored) != 0;
+}
+
+int controlId(const wchar_t* text) { return static_cast<int>(std::wcstol(text, nullptr, 10)); }
+
+int runShortcut(int argc, wchar_t** argv) {
+    Shortcut s;
+    if (!readShortcut(argv[2], s))
+        return fail(L"cannot read the shortcut " + std::wstring(argv[2]));
+    std::wstring commandLine = L"\"" + s.target + L"\"";
+    if (!s.arguments.empty())
+        commandLine += L" " + s.arguments;
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process{};
+    if (!CreateProcessW(s.target.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                        s.workingFolder.empty() ? nullptr : s.workingFolder.c_str(), &startup, &process))
+        return fail(L"cannot start " + s.target);
+    CloseHandle(process.hThread);
+
+    int status = 0;
+    HWND form = waitForForm(process);
+    if (!form) {
+        status = fail(L"no TForm1 window of " + s.target);
+    } else if (argc == 7) {
+        HWND edit = GetDlgItem(form, controlId(argv[3]));
+        HWND button = GetDlgItem(form, controlId(argv[4]));
+        HWND label = GetDlgItem(form, controlId(argv[5]));
+        DWORD_PTR length = 0;
+        if (!edit || !button || !label) {
+            status = fail(L"a control id is not in the window");
+        } else if (!send(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(argv[6])) || !send(button, BM_CLICK, 0, 0) ||
+                   !send(label, WM_GETTEXTLENGTH, 0, 0, &length)) {
+            status = fail(L"the window does not answer");
+        } else {
+            std::wstring text(length + 1, L'\0');
+            send(label, WM_GETTEXT, length + 1, reinterpret_cast<LPARAM>(text.data()));
+            text.resize(length);
+            write(L"label=" + text + L"\n");
+        }
+    }
+    if (form)
+        PostMessageW(form, WM_CLOSE, 0, 0);
+    if (WaitForSingleObject(process.hProcess, windowWaitMs) != WAIT_OBJECT_0) {
+        TerminateProcess(process.hProcess, 1);
+        status = fail(L"the program did not end after WM_CLOSE");
+    }
+    DWORD exitCode = 0;
+    GetExitCodeProcess(process.hProcess, &exitCode);
+    CloseHandle(process.hProcess);
+    write(L"exit=" + std::to_wstring(exitCode) + L"\n");
+    return status != 0 ? status : static_cast<int>(exitCode);
+}
+
+}  // namespace
+
+int wmain(int argc, wchar_t** argv) {
+    if (FAILED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)))
+        return fail(L"COM did not start");
+    int status = probeFailed;
+    const std::wstring command = argc > 1 ? argv[1] : L"";
+    if (command == L"shortcut" && argc == 3)
+        status = printShortcut(argv[2]);
+    else if (command == L"run" && (argc == 3 || argc == 7))
+        status = runShortcut(argc, argv);
+    else
+        write(L"usage: install_probe shortcut LNK | run LNK [EDIT BUTTON LABEL TEXT]\n");
+    CoUninitialize();
+    return status;
+}
