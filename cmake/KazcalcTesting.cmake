@@ -71,3 +71,21 @@ function(kazcalc_add_gtest target)
     gtest_discover_tests(${target} TEST_PREFIX "${arg_TEST_PREFIX}")
   endif()
 endfunction()
+
+# kazcalc_add_window_test(NAME name COMMAND target [ARGS...])
+# A test whose program opens real windows. In the Windows build it runs under Wine on its own X
+# server with its own wineserver (scripts/wine-gui-run), in a prefix kept for such tests, one at
+# a time; natively it is a plain test (the Qt backend's tests pick their platform themselves).
+set(KAZCALC_GUI_WINEPREFIX ${CMAKE_BINARY_DIR}/wineprefix-gui)
+function(kazcalc_add_window_test)
+  cmake_parse_arguments(PARSE_ARGV 0 arg "" "NAME" "COMMAND")
+  if(CMAKE_CROSSCOMPILING AND KAZCALC_WINE_FIXTURE)
+    list(POP_FRONT arg_COMMAND program)
+    add_test(NAME ${arg_NAME}
+             COMMAND ${PROJECT_SOURCE_DIR}/scripts/wine-gui-run ${KAZCALC_GUI_WINEPREFIX}
+                     $<TARGET_FILE:${program}> ${arg_COMMAND})
+    set_tests_properties(${arg_NAME} PROPERTIES RESOURCE_LOCK wineprefix-gui)
+  else()
+    add_test(NAME ${arg_NAME} COMMAND ${arg_COMMAND})
+  endif()
+endfunction()

@@ -6,16 +6,32 @@
 #include <QElapsedTimer>
 #include <QMessageBox>
 #include <QScrollBar>
-#include <QTimer>
 #include <QtTest>
 
 #include <cstdio>
 
 #include <shell/application.hpp>
+#include <shell/qt/testing/modal.hpp>
+#include <shell/qt/widgets.hpp>
 
 #include "converter_form.hpp"
 
 namespace {
+
+// The speed window's widgets.
+struct Window {
+    explicit Window(const TForm1& form)
+        : window(shell::qt::window(form)),
+          Edit1(shell::qt::widget<QLineEdit>(form, "Edit1")),
+          Button1(shell::qt::widget<QPushButton>(form, "Button1")),
+          Label3(shell::qt::widget<QLabel>(form, "Label3"))
+    {
+    }
+    shell::qt::FormWindow& window;
+    QLineEdit* Edit1;
+    QPushButton* Button1;
+    QLabel* Label3;
+};
 
 double milliseconds(const QElapsedTimer& timer)
 {
@@ -23,51 +39,48 @@ double milliseconds(const QElapsedTimer& timer)
 }
 
 // A valid entry: leading zeros before "36".
-void timeResult(TForm1& form, qsizetype length)
+void timeResult(Window& form, qsizetype length)
 {
     form.Edit1->setText(QString(length - 2, QLatin1Char('0')) + QStringLiteral("36"));
     QElapsedTimer timer;
     timer.start();
     QTest::mouseClick(form.Button1, Qt::LeftButton);
-    (void)form.grab();  // the window drawn as the user sees it
+    (void)form.window.grab();  // the window drawn as the user sees it
     const double shown = milliseconds(timer);
 
-    form.horizontalScrollBar()->setValue(form.horizontalScrollBar()->maximum());
+    form.window.horizontalScrollBar()->setValue(form.window.horizontalScrollBar()->maximum());
     QCoreApplication::processEvents();
     timer.restart();
-    (void)form.grab();
+    (void)form.window.grab();
     const double redraw = milliseconds(timer);
-    const bool reached = form.Label3->mapTo(&form, QPoint(form.Label3->width(), 0)).x() <= form.viewport()->width();
+    const bool reached = form.Label3->mapTo(&form.window, QPoint(form.Label3->width(), 0)).x() <= form.window.viewport()->width();
     std::printf("%9lld  result label  %8.1f ms   redraw at its end %7.1f ms   label width %d px%s\n",
                 static_cast<long long>(length), shown, redraw, form.Label3->width(),
                 reached ? "" : "   END NOT REACHABLE");
-    form.horizontalScrollBar()->setValue(0);
+    form.window.horizontalScrollBar()->setValue(0);
 }
 
 // A rejected entry: letters.
-void timeErrorBox(TForm1& form, qsizetype length)
+void timeErrorBox(Window& form, qsizetype length)
 {
     form.Edit1->setText(QString(length, QLatin1Char('a')));
     QElapsedTimer timer;
     double shown = -1;
     double details = -1;
-    QTimer::singleShot(0, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (box == nullptr)
-            return;
-        (void)box->grab();  // the box drawn with its text
+    const shell::qt::testing::ModalAnswerer answerer([&](QMessageBox& box) {
+        (void)box.grab();  // the box drawn with its text
         shown = milliseconds(timer);
         // Opening the details, where a long message is shown whole.
-        for (QAbstractButton* button : box->buttons()) {
-            if (box->buttonRole(button) == QMessageBox::ActionRole) {
+        for (QAbstractButton* button : box.buttons()) {
+            if (box.buttonRole(button) == QMessageBox::ActionRole) {
                 QElapsedTimer opening;
                 opening.start();
                 button->click();
-                (void)box->grab();
+                (void)box.grab();
                 details = milliseconds(opening);
             }
         }
-        box->button(QMessageBox::Ok)->click();
+        shell::qt::testing::pressOk(box);
     });
     timer.start();
     QTest::mouseClick(form.Button1, Qt::LeftButton);
@@ -82,7 +95,7 @@ void timeErrorBox(TForm1& form, qsizetype length)
     form.Edit1->end(false);
     timer.restart();
     QTest::keyClick(form.Edit1, Qt::Key_5);
-    (void)form.grab();
+    (void)form.window.grab();
     std::printf("%9lld  key typed     %8.1f ms\n", static_cast<long long>(length), milliseconds(timer));
 }
 
@@ -97,9 +110,10 @@ int main(int argc, char* argv[])
         lengths = {1000, 100000, 1000000};
     int noArguments = 1;
     TApplication application(noArguments, argv);
-    TForm1 form(speedWindow);
-    form.show();
-    if (!QTest::qWaitForWindowExposed(&form))
+    TForm1 speed(speedWindow);
+    Window form(speed);
+    form.window.show();
+    if (!QTest::qWaitForWindowExposed(&form.window))
         return 1;
     std::printf("  characters  what           click to drawn\n");
     for (qsizetype length : lengths) {

@@ -6,10 +6,10 @@
 #include <QTimer>
 #include <QtTest>
 
-#include <functional>
-#include <memory>
-
 #include <shell/application.hpp>
+#include <shell/qt/testing/main.hpp>
+#include <shell/qt/testing/modal.hpp>
+#include <shell/qt/widgets.hpp>
 
 #include "converter_form.hpp"
 
@@ -31,12 +31,26 @@ QString withSeparator(QString sentence)
     return sentence;
 }
 
+// The window, shown, with its widgets.
 struct ShownForm {
-    explicit ShownForm(const QString& window) : form(std::make_unique<TForm1>(windowNamed(window)))
+    explicit ShownForm(const QString& name)
+        : form(windowNamed(name)),
+          window(shell::qt::window(form)),
+          Edit1(shell::qt::widget<QLineEdit>(form, "Edit1")),
+          Button1(shell::qt::widget<QPushButton>(form, "Button1")),
+          Button2(shell::qt::widget<QPushButton>(form, "Button2")),
+          Label2(shell::qt::widget<QLabel>(form, "Label2")),
+          Label3(shell::qt::widget<QLabel>(form, "Label3"))
     {
-        form->show();
+        window.show();
     }
-    std::unique_ptr<TForm1> form;
+    TForm1 form;
+    shell::qt::FormWindow& window;
+    QLineEdit* const Edit1;
+    QPushButton* const Button1;
+    QPushButton* const Button2;
+    QLabel* const Label2;
+    QLabel* const Label3;
 };
 
 }  // namespace
@@ -96,12 +110,11 @@ void ConvertersTest::windowFromTable()
     QFETCH(QColor, background);
     QFETCH(int, fontPixels);
     QFETCH(QColor, fontColour);
-    ShownForm shown(window);
-    TForm1& form = *shown.form;
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
-    QCOMPARE(form.windowTitle(), QStringLiteral("Form1"));
+    ShownForm form(window);
+    QVERIFY(QTest::qWaitForWindowExposed(&form.window));
+    QCOMPARE(form.window.windowTitle(), QStringLiteral("Form1"));
 
-    auto* widget = form.control<QWidget>(control.toStdString());
+    auto* widget = shell::qt::widget<QWidget>(form.form, control.toStdString());
     QCOMPARE(widget->pos(), geometry.topLeft());
     // Labels size themselves; the faces are metric-compatible, so within a few pixels
     // (2 % of a long text, for the hinting of each glyph).
@@ -136,16 +149,15 @@ void ConvertersTest::startState()
 {
     QFETCH(QString, window);
     QFETCH(QSize, outerSize);
-    ShownForm shown(window);
-    TForm1& form = *shown.form;
-    QVERIFY(QTest::qWaitForWindowActive(&form));
-    QTRY_COMPARE(form.frameGeometry(), QRect(QPoint(192, 109), outerSize));
+    ShownForm form(window);
+    QVERIFY(QTest::qWaitForWindowActive(&form.window));
+    QTRY_COMPARE(form.window.frameGeometry(), QRect(QPoint(192, 109), outerSize));
     QCOMPARE(QApplication::focusWidget(), form.Edit1);
-    QCOMPARE(form.grab().toImage().pixelColor(form.width() - 10, form.height() - 10), QColor(0, 128, 0));
+    QCOMPARE(form.window.grab().toImage().pixelColor(form.window.width() - 10, form.window.height() - 10), QColor(0, 128, 0));
     const char* order[] = {"Button1", "Button2", "Edit1"};
     for (const char* next : order) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), form.control<QWidget>(next));
+        QCOMPARE(QApplication::focusWidget(), shell::qt::widget<QWidget>(form.form, next));
     }
     // The entry field is announced with its prompt.
     QCOMPARE(QAccessible::queryAccessibleInterface(form.Edit1)->text(QAccessible::Name), form.Label2->text());
@@ -171,9 +183,8 @@ void ConvertersTest::calculation()
     QFETCH(QString, entry);
     QFETCH(QString, how);
     QFETCH(QString, result);
-    ShownForm shown(window);
-    TForm1& form = *shown.form;
-    QVERIFY(QTest::qWaitForWindowActive(&form));
+    ShownForm form(window);
+    QVERIFY(QTest::qWaitForWindowActive(&form.window));
     QTest::keyClicks(form.Edit1, entry);
     if (how == QLatin1String("mouse")) {
         QTest::mouseClick(form.Button1, Qt::LeftButton);
@@ -214,9 +225,8 @@ void ConvertersTest::rejectedEntry()
 {
     QFETCH(QString, entry);
     QFETCH(QString, message);
-    ShownForm shown(QStringLiteral("speed"));
-    TForm1& form = *shown.form;
-    QVERIFY(QTest::qWaitForWindowActive(&form));
+    ShownForm form(QStringLiteral("speed"));
+    QVERIFY(QTest::qWaitForWindowActive(&form.window));
     form.Edit1->setText(QStringLiteral("36"));
     form.Button1->click();
     const QString earlier = form.Label3->text();
@@ -225,19 +235,16 @@ void ConvertersTest::rejectedEntry()
 
     form.Edit1->setText(entry);
     form.Edit1->setFocus();
-    int boxes = 0;
-    QTimer::singleShot(0, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        QVERIFY(box != nullptr);
-        ++boxes;
-        QCOMPARE(box->text(), message);
-        QCOMPARE(box->windowTitle(), TApplication::instance()->Title());
-        QCOMPARE(box->icon(), QMessageBox::Critical);
-        QCOMPARE(box->textFormat(), Qt::PlainText);
-        box->button(QMessageBox::Ok)->click();
+    const shell::qt::testing::ModalAnswerer answerer([&](QMessageBox& box) {
+        QCOMPARE(box.text(), message);
+        QCOMPARE(box.windowTitle(), QString::fromStdString(TApplication::instance()->Title()));
+        QCOMPARE(box.icon(), QMessageBox::Critical);
+        QCOMPARE(box.textFormat(), Qt::PlainText);
+        shell::qt::testing::pressOk(box);
     });
     form.Button1->click();
-    QCOMPARE(boxes, 1);
+    QCOMPARE(answerer.errorBoxes(), 1);
+    QVERIFY(!answerer.leftOpen());
     QCOMPARE(form.Label3->text(), earlier);
     QCOMPARE(form.Label3->size(), earlierSize);
     QCOMPARE(form.Edit1->text(), entry);
@@ -246,48 +253,39 @@ void ConvertersTest::rejectedEntry()
 
 void ConvertersTest::enterInEntryFieldDoesNotCalculate()
 {
-    ShownForm shown(QStringLiteral("mass"));
-    TForm1& form = *shown.form;
-    QVERIFY(QTest::qWaitForWindowActive(&form));
+    ShownForm form(QStringLiteral("mass"));
+    QVERIFY(QTest::qWaitForWindowActive(&form.window));
     QTest::keyClicks(form.Edit1, QStringLiteral("7"));
     QTest::keyClick(form.Edit1, Qt::Key_Return);
     QTest::keyClick(form.Edit1, Qt::Key_Escape);
     QCOMPARE(form.Label3->text(), QString());
     QCOMPARE(form.Label3->size(), QSize(form.Label3->sizeHint()));
-    QVERIFY(form.isVisible());
+    QVERIFY(form.window.isVisible());
 }
 
 void ConvertersTest::longResultScrolls()
 {
-    ShownForm shown(QStringLiteral("speed"));
-    TForm1& form = *shown.form;
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
-    const QRect before = form.frameGeometry();
-    QVERIFY(!form.horizontalScrollBar()->isVisible());
+    ShownForm form(QStringLiteral("speed"));
+    QVERIFY(QTest::qWaitForWindowExposed(&form.window));
+    const QRect before = form.window.frameGeometry();
+    QVERIFY(!form.window.horizontalScrollBar()->isVisible());
     form.Edit1->setText(QString(60, QLatin1Char('0')) + QStringLiteral("36"));
     form.Button1->click();
-    QVERIFY(form.Label3->geometry().right() > form.viewport()->width());
-    QTRY_VERIFY(form.horizontalScrollBar()->isVisible());
-    QCOMPARE(form.frameGeometry(), before);
-    form.horizontalScrollBar()->setValue(form.horizontalScrollBar()->maximum());
-    QVERIFY(form.Label3->mapTo(&form, QPoint(form.Label3->width(), 0)).x() <= form.viewport()->width());
+    QVERIFY(form.Label3->geometry().right() > form.window.viewport()->width());
+    QTRY_VERIFY(form.window.horizontalScrollBar()->isVisible());
+    QCOMPARE(form.window.frameGeometry(), before);
+    form.window.horizontalScrollBar()->setValue(form.window.horizontalScrollBar()->maximum());
+    QVERIFY(form.Label3->mapTo(&form.window, QPoint(form.Label3->width(), 0)).x() <= form.window.viewport()->width());
 }
 
 void ConvertersTest::closesOnZhabu()
 {
-    ShownForm shown(QStringLiteral("speed"));
-    TForm1& form = *shown.form;
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    ShownForm form(QStringLiteral("speed"));
+    QVERIFY(QTest::qWaitForWindowExposed(&form.window));
     QTest::mouseClick(form.Button2, Qt::LeftButton);
-    QVERIFY(!form.isVisible());
+    QVERIFY(!form.window.isVisible());
 }
 
-int main(int argc, char* argv[])
-{
-    TApplication application(argc, argv);
-    QApplication::setQuitOnLastWindowClosed(false);
-    ConvertersTest tests;
-    return QTest::qExec(&tests, argc, argv);
-}
+KAZCALC_QTEST_MAIN(ConvertersTest)
 
 #include "tst_converters.moc"

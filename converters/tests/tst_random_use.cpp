@@ -6,10 +6,11 @@
 #include <QtTest>
 
 #include <shell/application.hpp>
-#include <shell/desktop.hpp>
+#include <shell/qt/testing/main.hpp>
+#include <shell/qt/testing/random_input.hpp>
+#include <shell/qt/widgets.hpp>
 
 #include "converter_form.hpp"
-#include "random_input.hpp"
 
 class RandomUseTest : public QObject {
     Q_OBJECT
@@ -33,20 +34,20 @@ void RandomUseTest::randomUse()
     randomuse::RandomInput random(randomuse::seed() + (speed ? 0 : 1));
     randomuse::ModalCloser closer(random);
     TForm1 form(window);
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    shell::qt::FormWindow& shown = shell::qt::window(form);
+    auto* const edit = shell::qt::widget<QLineEdit>(form, "Edit1");
+    auto* const calculate = shell::qt::widget<QPushButton>(form, "Button1");
+    auto* const result = shell::qt::widget<QLabel>(form, "Label3");
+    shown.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&shown));
 
     // Every click of "есептеу", by mouse or key, as the conversion judges the entry then.
     QString expected;
     int rejected = 0;
-    const QByteArray separator = shell::decimalSeparator().toUtf8();
-    QObject::connect(form.Button1, &QAbstractButton::clicked, &form, [&] {
-        const QByteArray entry = form.Edit1->text().toUtf8();
+    const std::string separator = shell::decimalSeparator();
+    QObject::connect(calculate, &QAbstractButton::clicked, &shown, [&] {
         try {
-            const std::string sentence = conversion::convert(
-                window.variant, {entry.constData(), static_cast<std::size_t>(entry.size())},
-                {separator.constData(), static_cast<std::size_t>(separator.size())});
-            expected = QString::fromStdString(sentence);
+            expected = QString::fromStdString(conversion::convert(window.variant, shell::qt::toUtf8(edit->text()), separator));
         } catch (const conversion::ConversionError&) {
             ++rejected;
         }
@@ -54,7 +55,7 @@ void RandomUseTest::randomUse()
 
     const int steps = randomuse::steps(2500);
     for (int step = 0; step < steps; ++step) {
-        QWidget* focused = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : &form;
+        QWidget* focused = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : &shown;
         switch (random.below(10)) {
         case 0:
         case 1:
@@ -65,30 +66,30 @@ void RandomUseTest::randomUse()
             random.key(focused);
             break;
         case 4:  // a new entry, typed or pasted
-            form.Edit1->selectAll();
+            edit->selectAll();
             if (random.chance(50))
-                randomuse::type(form.Edit1, random.entry());
+                randomuse::type(edit, random.entry());
             else
-                form.Edit1->insert(random.entry());
+                edit->insert(random.entry());
             break;
         case 5:
         case 6:
-            QTest::mouseClick(form.Button1, Qt::LeftButton);
+            QTest::mouseClick(calculate, Qt::LeftButton);
             break;
         case 7:
             randomuse::clickSomewhere(form, random);
             break;
         case 8:
-            form.horizontalScrollBar()->setValue(random.below(form.horizontalScrollBar()->maximum() + 1));
+            shown.horizontalScrollBar()->setValue(random.below(shown.horizontalScrollBar()->maximum() + 1));
             break;
         default:  // "жабу" or the frame's close box; the window is shown again to go on
-            QVERIFY2(randomuse::closeAndShowAgain(form, form.Button2, random), qPrintable(QStringLiteral("step %1").arg(step)));
+            QVERIFY2(randomuse::closeAndShowAgain(form, *form.Button2, random), qPrintable(QStringLiteral("step %1").arg(step)));
             break;
         }
-        const QString where = QStringLiteral("step %1, entry '%2'").arg(step).arg(form.Edit1->text().left(80));
+        const QString where = QStringLiteral("step %1, entry '%2'").arg(step).arg(edit->text().left(80));
         QVERIFY2(QApplication::activeModalWidget() == nullptr, qPrintable(where));
-        QVERIFY2(form.Label3->text() == expected, qPrintable(where + QStringLiteral(", Label3 '%1'").arg(form.Label3->text().left(80))));
-        QVERIFY2(form.Label3->size() == form.Label3->sizeHint(), qPrintable(where));
+        QVERIFY2(result->text() == expected, qPrintable(where + QStringLiteral(", Label3 '%1'").arg(result->text().left(80))));
+        QVERIFY2(result->size() == result->sizeHint(), qPrintable(where));
         QVERIFY2(closer.errorBoxes() == rejected, qPrintable(where + QStringLiteral(", %1 boxes for %2 rejected").arg(closer.errorBoxes()).arg(rejected)));
     }
     std::printf("random use: %d steps, %d error boxes, last result '%s'\n", steps, rejected,
@@ -97,12 +98,6 @@ void RandomUseTest::randomUse()
     QVERIFY(!expected.isEmpty());
 }
 
-int main(int argc, char* argv[])
-{
-    TApplication application(argc, argv);
-    QApplication::setQuitOnLastWindowClosed(false);
-    RandomUseTest tests;
-    return QTest::qExec(&tests, argc, argv);
-}
+KAZCALC_QTEST_MAIN(RandomUseTest)
 
 #include "tst_random_use.moc"

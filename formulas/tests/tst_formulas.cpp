@@ -7,9 +7,10 @@
 #include <QTimer>
 #include <QtTest>
 
-#include <memory>
-
 #include <shell/application.hpp>
+#include <shell/qt/testing/main.hpp>
+#include <shell/qt/testing/modal.hpp>
+#include <shell/qt/widgets.hpp>
 
 #include "formula_form.hpp"
 
@@ -23,42 +24,59 @@ const QString circle = QStringLiteral("S=Pi*r*r;   Pi=3.14;   r-радиус");
 
 enum class Closing { Enter, OkButton, CancelButton, Escape, Frame };
 
+// The window, shown, with its widgets.
+struct ShownForm {
+    ShownForm()
+        : window(shell::qt::window(form)),
+          Label1(shell::qt::widget<QLabel>(form, "Label1")),
+          Label2(shell::qt::widget<QLabel>(form, "Label2")),
+          Label3(shell::qt::widget<QLabel>(form, "Label3")),
+          Label4(shell::qt::widget<QLabel>(form, "Label4")),
+          Button1(shell::qt::widget<QPushButton>(form, "Button1")),
+          Button2(shell::qt::widget<QPushButton>(form, "Button2"))
+    {
+        window.show();
+    }
+    TForm1 form;
+    shell::qt::FormWindow& window;
+    QLabel* const Label1;
+    QLabel* const Label2;
+    QLabel* const Label3;
+    QLabel* const Label4;
+    QPushButton* const Button1;
+    QPushButton* const Button2;
+};
+
 // Answers the modal windows that one click opens, in turn: the input dialog by typing into
 // its field and closing it, each error box with its OK button. Records what they showed.
 class ModalAnswers {
 public:
-    ModalAnswers(const TForm1& form, QString typed, Closing closing)
-        : form_(form), typed_(std::move(typed)), closing_(closing)
+    ModalAnswers(const ShownForm& form, QString typed, Closing closing)
+        : form_(form), typed_(std::move(typed)), closing_(closing),
+          answerer_({[this](QMessageBox& box) { answerBox(box); }, [this](QDialog& dialog) { answerDialog(dialog); }})
     {
-        poll_.setInterval(0);
-        QObject::connect(&poll_, &QTimer::timeout, [this] { answer(); });
-        poll_.start();
     }
 
-    int dialogs = 0;
+    int dialogs() const { return answerer_.dialogs(); }
+    bool leftOpen() const { return answerer_.leftOpen(); }
     QString caption, prompt, startText;
     QStringList figuresAtDialog;  // Label1 to Label3 while the dialog is shown
     bool fieldFocused = false;
-    bool dialogLeftOpen = false;
     QStringList boxTexts, boxCaptions;
 
 private:
-    void answer()
+    void answerBox(QMessageBox& box)
     {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-            boxTexts << box->text();
-            boxCaptions << box->windowTitle();
-            box->button(QMessageBox::Ok)->click();
-            return;
-        }
-        auto* dialog = qobject_cast<QDialog*>(modal);
-        if (dialog == nullptr || !dialog->isActiveWindow())
-            return;
-        ++dialogs;
-        auto* field = dialog->findChild<QLineEdit*>();
-        caption = dialog->windowTitle();
-        prompt = dialog->findChild<QLabel*>()->text();
+        boxTexts << box.text();
+        boxCaptions << box.windowTitle();
+        shell::qt::testing::pressOk(box);
+    }
+
+    void answerDialog(QDialog& dialog)
+    {
+        auto* field = dialog.findChild<QLineEdit*>();
+        caption = dialog.windowTitle();
+        prompt = dialog.findChild<QLabel*>()->text();
         startText = field->text();
         fieldFocused = QApplication::focusWidget() == field;
         figuresAtDialog = QStringList{form_.Label1->text(), form_.Label2->text(), form_.Label3->text()};
@@ -72,39 +90,29 @@ private:
             break;
         case Closing::OkButton:
         case Closing::CancelButton:
-            for (QPushButton* button : dialog->findChildren<QPushButton*>())
+            for (QPushButton* button : dialog.findChildren<QPushButton*>())
                 if (button->text() == QLatin1String(closing_ == Closing::OkButton ? "OK" : "Cancel"))
                     QTest::mouseClick(button, Qt::LeftButton);
             break;
         case Closing::Frame:
-            dialog->close();
+            dialog.close();
             break;
-        }
-        // A dialog that would not close fails the test instead of hanging it.
-        if (dialog->isVisible()) {
-            dialogLeftOpen = true;
-            dialog->done(QDialog::Rejected);
         }
     }
 
-    const TForm1& form_;
+    const ShownForm& form_;
     QString typed_;
     Closing closing_;
-    QTimer poll_;
+    shell::qt::testing::ModalAnswerer answerer_;
 };
 
-struct ShownForm {
-    ShownForm() : form(std::make_unique<TForm1>()) { form->show(); }
-    std::unique_ptr<TForm1> form;
-};
-
-QColor backgroundOf(TLabel* label)
+QColor backgroundOf(QLabel* label)
 {
     return label->grab().toImage().pixelColor(0, 0);
 }
 
 // The label shows `text` on `colour`, sized to the text (one blank when empty).
-void checkLabel(TLabel* label, const QString& text, const QColor& colour)
+void checkLabel(QLabel* label, const QString& text, const QColor& colour)
 {
     QCOMPARE(label->text(), text);
     QCOMPARE(backgroundOf(label), colour);
@@ -112,12 +120,12 @@ void checkLabel(TLabel* label, const QString& text, const QColor& colour)
     QCOMPARE(label->size(), QSize(metrics.horizontalAdvance(text.isEmpty() ? QStringLiteral(" ") : text), metrics.height()));
 }
 
-void checkFigureList(const TForm1& form)
+void checkFigureList(const ShownForm& form)
 {
     QCOMPARE(form.Label1->text(), QStringLiteral("1.Ушбурыш ауданы"));
     QCOMPARE(form.Label2->text(), QStringLiteral("2.Трапеция ауданы"));
     QCOMPARE(form.Label3->text(), QStringLiteral("3.Шенбер ауданы"));
-    for (TLabel* label : {form.Label1, form.Label2, form.Label3})
+    for (QLabel* label : {form.Label1, form.Label2, form.Label3})
         QCOMPARE(backgroundOf(label), maroon);
 }
 
@@ -158,12 +166,11 @@ void FormulasTest::windowFromTable()
     QFETCH(QRect, geometry);
     QFETCH(QString, text);
     QFETCH(int, fontPixels);
-    ShownForm shown;
-    TForm1& form = *shown.form;
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
-    QCOMPARE(form.windowTitle(), QStringLiteral("Form1"));
+    ShownForm form;
+    QVERIFY(QTest::qWaitForWindowExposed(&form.window));
+    QCOMPARE(form.window.windowTitle(), QStringLiteral("Form1"));
 
-    auto* widget = form.control<QWidget>(control.toStdString());
+    auto* widget = shell::qt::widget<QWidget>(form.form, control.toStdString());
     QCOMPARE(widget->pos(), geometry.topLeft());
     // An empty label is one blank of the metric-compatible face: within a few pixels.
     QVERIFY2(qAbs(widget->width() - geometry.width()) <= 2, qPrintable(QString::number(widget->width())));
@@ -171,7 +178,7 @@ void FormulasTest::windowFromTable()
     QCOMPARE(QFontInfo(widget->font()).pixelSize(), fontPixels);
     QCOMPARE(QFontInfo(widget->font()).family(),
              fontPixels == 11 ? QStringLiteral("Liberation Sans") : QStringLiteral("Liberation Serif"));
-    if (auto* label = dynamic_cast<TLabel*>(widget)) {
+    if (auto* label = qobject_cast<QLabel*>(widget)) {
         QCOMPARE(label->text(), text);
         QCOMPARE(backgroundOf(label), maroon);
     } else {
@@ -181,15 +188,14 @@ void FormulasTest::windowFromTable()
 
 void FormulasTest::startState()
 {
-    ShownForm shown;
-    TForm1& form = *shown.form;
-    QVERIFY(QTest::qWaitForWindowActive(&form));
-    QTRY_COMPARE(form.frameGeometry(), QRect(192, 109, 659, 480));
-    QCOMPARE(form.grab().toImage().pixelColor(form.width() - 10, form.height() - 10), QColor(0, 128, 0));
+    ShownForm form;
+    QVERIFY(QTest::qWaitForWindowActive(&form.window));
+    QTRY_COMPARE(form.window.frameGeometry(), QRect(192, 109, 659, 480));
+    QCOMPARE(form.window.grab().toImage().pixelColor(form.window.width() - 10, form.window.height() - 10), QColor(0, 128, 0));
     QCOMPARE(QApplication::focusWidget(), form.Button1);
     for (const char* next : {"Button2", "Button1"}) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), form.control<QWidget>(next));
+        QCOMPARE(QApplication::focusWidget(), shell::qt::widget<QWidget>(form.form, next));
     }
     QCOMPARE(QAccessible::queryAccessibleInterface(form.Button1)->text(QAccessible::Name), QStringLiteral("OK"));
 }
@@ -234,15 +240,14 @@ void FormulasTest::answer()
     QFETCH(QString, formula);
     QFETCH(QColor, colour);
     QFETCH(QString, message);
-    ShownForm shown;
-    TForm1& form = *shown.form;
-    QVERIFY(QTest::qWaitForWindowActive(&form));
+    ShownForm form;
+    QVERIFY(QTest::qWaitForWindowActive(&form.window));
 
     ModalAnswers answers(form, typed, closing);
     QTest::mouseClick(form.Button1, Qt::LeftButton);
 
-    QCOMPARE(answers.dialogs, 1);
-    QVERIFY(!answers.dialogLeftOpen);
+    QCOMPARE(answers.dialogs(), 1);
+    QVERIFY(!answers.leftOpen());
     QCOMPARE(answers.caption, QStringLiteral("Формула"));
     QCOMPARE(answers.prompt, QStringLiteral("Номери-?"));
     QCOMPARE(answers.startText, QString());
@@ -253,7 +258,7 @@ void FormulasTest::answer()
         QCOMPARE(answers.boxTexts, QStringList());
     } else {
         QCOMPARE(answers.boxTexts, QStringList{message});
-        QCOMPARE(answers.boxCaptions, QStringList{TApplication::instance()->Title()});
+        QCOMPARE(answers.boxCaptions, QStringList{QString::fromStdString(TApplication::instance()->Title())});
     }
     checkFigureList(form);
     checkLabel(form.Label4, formula, colour);
@@ -281,15 +286,14 @@ void FormulasTest::laterAnswers()
         {"x3", Closing::Enter, circle, yellow, false},
         {"$1", Closing::Enter, triangle, yellow, false},
     };
-    ShownForm shown;
-    TForm1& form = *shown.form;
-    QVERIFY(QTest::qWaitForWindowActive(&form));
+    ShownForm form;
+    QVERIFY(QTest::qWaitForWindowActive(&form.window));
     int step = 0;
     for (const Step& s : steps) {
         ++step;
         ModalAnswers answers(form, QString::fromUtf8(s.typed), s.closing);
         QTest::mouseClick(form.Button1, Qt::LeftButton);
-        QVERIFY2(answers.dialogs == 1 && answers.boxTexts.size() == (s.rejected ? 1 : 0),
+        QVERIFY2(answers.dialogs() == 1 && !answers.leftOpen() && answers.boxTexts.size() == (s.rejected ? 1 : 0),
                  qPrintable(QStringLiteral("step %1").arg(step)));
         checkFigureList(form);
         checkLabel(form.Label4, s.formula, s.colour);
@@ -307,35 +311,27 @@ void FormulasTest::keyboardOpensDialog_data()
 void FormulasTest::keyboardOpensDialog()
 {
     QFETCH(Qt::Key, key);
-    ShownForm shown;
-    TForm1& form = *shown.form;
-    QVERIFY(QTest::qWaitForWindowActive(&form));
+    ShownForm form;
+    QVERIFY(QTest::qWaitForWindowActive(&form.window));
     QCOMPARE(QApplication::focusWidget(), form.Button1);
     ModalAnswers answers(form, QStringLiteral("2"), Closing::Enter);
     QTest::keyClick(form.Button1, key);
-    QCOMPARE(answers.dialogs, 1);
+    QCOMPARE(answers.dialogs(), 1);
     checkFigureList(form);
     checkLabel(form.Label4, trapezoid, yellow);
     // With Shift held, Enter does not click.
     QTest::keyClick(form.Button1, Qt::Key_Return, Qt::ShiftModifier);
-    QCOMPARE(answers.dialogs, 1);
+    QCOMPARE(answers.dialogs(), 1);
 }
 
 void FormulasTest::closesOnClose()
 {
-    ShownForm shown;
-    TForm1& form = *shown.form;
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    ShownForm form;
+    QVERIFY(QTest::qWaitForWindowExposed(&form.window));
     QTest::mouseClick(form.Button2, Qt::LeftButton);
-    QVERIFY(!form.isVisible());
+    QVERIFY(!form.window.isVisible());
 }
 
-int main(int argc, char* argv[])
-{
-    TApplication application(argc, argv);
-    QApplication::setQuitOnLastWindowClosed(false);
-    FormulasTest tests;
-    return QTest::qExec(&tests, argc, argv);
-}
+KAZCALC_QTEST_MAIN(FormulasTest)
 
 #include "tst_formulas.moc"

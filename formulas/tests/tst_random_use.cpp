@@ -12,20 +12,19 @@
 
 #include <conversion/conversion.hpp>
 #include <shell/application.hpp>
+#include <shell/qt/testing/main.hpp>
+#include <shell/qt/testing/random_input.hpp>
+#include <shell/qt/widgets.hpp>
 
 #include "formula_form.hpp"
-#include "random_input.hpp"
 
 namespace {
 
-QString toQString(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
+using shell::qt::toQString;
 
-QPushButton* buttonNamed(QDialog* dialog, const QString& text)
+QPushButton* buttonNamed(QDialog& dialog, const QString& text)
 {
-    const auto buttons = dialog->findChildren<QPushButton*>();
+    const auto buttons = dialog.findChildren<QPushButton*>();
     const auto found = std::find_if(buttons.begin(), buttons.end(), [&](QPushButton* b) { return b->text() == text; });
     return found != buttons.end() ? *found : nullptr;
 }
@@ -45,8 +44,8 @@ void RandomUseTest::randomUse()
 
     // The dialog's answer as InputBox returns it: the field's text when confirmed, else "".
     std::optional<QString> answer;
-    randomuse::ModalCloser closer(random, [&](QDialog* dialog) {
-        auto* field = dialog->findChild<QLineEdit*>();
+    randomuse::ModalCloser closer(random, [&](QDialog& dialog) {
+        auto* field = dialog.findChild<QLineEdit*>();
         QPushButton* ok = buttonNamed(dialog, QStringLiteral("OK"));
         QPushButton* cancel = buttonNamed(dialog, QStringLiteral("Cancel"));
         QVERIFY(field != nullptr && ok != nullptr && cancel != nullptr);
@@ -75,26 +74,29 @@ void RandomUseTest::randomUse()
             answer = QString();
             break;
         default:
-            dialog->close();
+            dialog.close();
             answer = QString();
             break;
         }
     });
 
     TForm1 form;
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    shell::qt::FormWindow& shown = shell::qt::window(form);
+    auto* const ok = shell::qt::widget<QPushButton>(form, "Button1");
+    auto* const label4 = shell::qt::widget<QLabel>(form, "Label4");
+    shown.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&shown));
 
     // Every click of "OK", by mouse or key, as the whole-number reading judges the answer.
     bool listed = false, yellow = false;
     QString formula;
     int rejected = 0, answered = 0;
-    QObject::connect(form.Button1, &QAbstractButton::clicked, &form, [&] {
+    QObject::connect(ok, &QAbstractButton::clicked, &shown, [&] {
         QVERIFY(answer.has_value());
         listed = true;
-        const QByteArray bytes = answer->toUtf8();
+        const std::string bytes = shell::qt::toUtf8(*answer);
         answer.reset();
-        const auto number = conversion::tryStrToInt({bytes.constData(), static_cast<std::size_t>(bytes.size())});
+        const auto number = conversion::tryStrToInt(bytes);
         if (!number) {
             ++rejected;
             return;
@@ -108,7 +110,7 @@ void RandomUseTest::randomUse()
 
     const int steps = randomuse::steps(5000);
     for (int step = 0; step < steps; ++step) {
-        QWidget* focused = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : &form;
+        QWidget* focused = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : &shown;
         switch (random.below(8)) {
         case 0:
             randomuse::type(focused, random.character());
@@ -119,16 +121,16 @@ void RandomUseTest::randomUse()
             break;
         case 3:
         case 4:
-            QTest::mouseClick(form.Button1, Qt::LeftButton);
+            QTest::mouseClick(ok, Qt::LeftButton);
             break;
         case 5:
             randomuse::clickSomewhere(form, random);
             break;
         case 6:
-            form.Button1->setFocus(Qt::TabFocusReason);
+            ok->setFocus(Qt::TabFocusReason);
             break;
         default:  // "Close" or the frame's close box; the window is shown again to go on
-            QVERIFY2(randomuse::closeAndShowAgain(form, form.Button2, random), qPrintable(QStringLiteral("step %1").arg(step)));
+            QVERIFY2(randomuse::closeAndShowAgain(form, *form.Button2, random), qPrintable(QStringLiteral("step %1").arg(step)));
             break;
         }
         if (QTest::currentTestFailed())
@@ -136,12 +138,12 @@ void RandomUseTest::randomUse()
         const QString where = QStringLiteral("step %1").arg(step);
         QVERIFY2(QApplication::activeModalWidget() == nullptr, qPrintable(where));
         for (const FigureRow& figure : figureList)
-            QVERIFY2(form.control<TLabel>(figure.label)->text() == (listed ? toQString(figure.text) : QString()),
+            QVERIFY2(shell::qt::widget<QLabel>(form, figure.label)->text() == (listed ? toQString(figure.text) : QString()),
                      qPrintable(where));
-        QVERIFY2(form.Label4->text() == formula, qPrintable(where + QStringLiteral(", Label4 '%1'").arg(form.Label4->text())));
-        QVERIFY2(form.Label4->palette().color(QPalette::Window) == (yellow ? QColor(255, 255, 0) : QColor(128, 0, 0)),
+        QVERIFY2(label4->text() == formula, qPrintable(where + QStringLiteral(", Label4 '%1'").arg(label4->text())));
+        QVERIFY2(label4->palette().color(QPalette::Window) == (yellow ? QColor(255, 255, 0) : QColor(128, 0, 0)),
                  qPrintable(where));
-        QVERIFY2(form.Label4->size() == form.Label4->sizeHint(), qPrintable(where));
+        QVERIFY2(label4->size() == label4->sizeHint(), qPrintable(where));
         QVERIFY2(closer.errorBoxes() == rejected, qPrintable(where + QStringLiteral(", %1 boxes for %2 rejected").arg(closer.errorBoxes()).arg(rejected)));
     }
     std::printf("random use: %d steps, %d answers read, %d rejected, Label4 '%s'\n", steps, answered, rejected,
@@ -150,12 +152,6 @@ void RandomUseTest::randomUse()
     QVERIFY(answered > 0);
 }
 
-int main(int argc, char* argv[])
-{
-    TApplication application(argc, argv);
-    QApplication::setQuitOnLastWindowClosed(false);
-    RandomUseTest tests;
-    return QTest::qExec(&tests, argc, argv);
-}
+KAZCALC_QTEST_MAIN(RandomUseTest)
 
 #include "tst_random_use.moc"

@@ -14,7 +14,7 @@
 
 #include <utility>
 
-#include <kazcalc/app_icon.hpp>
+#include <shell/qt/window_icon.hpp>
 
 #include "backend.hpp"
 #include "peers.hpp"
@@ -206,7 +206,7 @@ public:
         const QString name = toQString(title);
         QCoreApplication::setApplicationName(name);
         QGuiApplication::setDesktopFileName(QStringLiteral("kz.kazcalc.") + name.toLower());
-        QGuiApplication::setWindowIcon(kazcalc::appIcon());
+        QGuiApplication::setWindowIcon(shell::qt::windowIcon());
     }
 
     std::string localeDecimalSeparator() const override { return toUtf8(QLocale::system().decimalPoint()); }

@@ -2,10 +2,10 @@
 
 #include <QIcon>
 
-namespace kazcalc {
+namespace shell::qt {
 
 // The programs' shared icon for their windows, in the installed theme's sizes from 16 to
 // 64 pixels, each the same picture as the installed PNG. Needs a QGuiApplication.
-QIcon appIcon();
+QIcon windowIcon();
 
-} // namespace kazcalc
+}  // namespace shell::qt

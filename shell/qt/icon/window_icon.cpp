@@ -1,13 +1,13 @@
-#include "kazcalc/app_icon.hpp"
+#include "shell/qt/window_icon.hpp"
 
 #include <QImage>
 #include <QPixmap>
 
-#include "app_icon_pixels.hpp"
+#include "window_icon_pixels.hpp"
 
-namespace kazcalc {
+namespace shell::qt {
 
-QIcon appIcon()
+QIcon windowIcon()
 {
     // Each size is drawn for its own pixel grid; Qt picks the nearest one, so the title bar
     // and the task bar never show a scaled picture.
@@ -20,4 +20,4 @@ QIcon appIcon()
     return icon;
 }
 
-}  // namespace kazcalc
+}  // namespace shell::qt

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <span>
 
-namespace kazcalc {
+namespace shell::qt {
 
 struct IconBitmap {
     int size;                     // width and height in pixels
@@ -13,4 +13,4 @@ struct IconBitmap {
 
 std::span<const IconBitmap> iconBitmaps();
 
-}  // namespace kazcalc
+}  // namespace shell::qt

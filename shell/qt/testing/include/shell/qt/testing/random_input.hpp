@@ -11,6 +11,8 @@
 #include <QtTest>
 
 #include <shell/form.hpp>
+#include <shell/qt/testing/modal.hpp>
+#include <shell/qt/widgets.hpp>
 
 #include <cstdint>
 #include <cstdio>
@@ -140,11 +142,12 @@ inline void clickUntaken(QWidget* target, QPoint position)
 }  // namespace detail
 
 // A click at a random point of the window's visible part: a control, a label or the canvas.
-inline void clickSomewhere(TForm& form, RandomInput& random)
+inline void clickSomewhere(const TForm& form, RandomInput& random)
 {
-    QWidget* canvas = form.canvas();
-    const QPoint point = canvas->mapFrom(form.viewport(), QPoint(random.below(form.viewport()->width()),
-                                                                 random.below(form.viewport()->height())));
+    const shell::qt::FormWindow& window = shell::qt::window(form);
+    QWidget* canvas = window.canvas();
+    const QPoint point = canvas->mapFrom(window.viewport(), QPoint(random.below(window.viewport()->width()),
+                                                                   random.below(window.viewport()->height())));
     QWidget* target = canvas->childAt(point);
     if (target == nullptr)
         detail::clickUntaken(canvas, point);
@@ -156,70 +159,55 @@ inline void clickSomewhere(TForm& form, RandomInput& random)
 
 // Closes the window by its close button or by its frame, as the user may; then shows it
 // again so that the run goes on. False when it did not close.
-inline bool closeAndShowAgain(TForm& form, QAbstractButton* closeButton, RandomInput& random)
+inline bool closeAndShowAgain(const TForm& form, const TButton& closeButton, RandomInput& random)
 {
+    shell::qt::FormWindow& window = shell::qt::window(form);
     if (random.chance(50))
-        QTest::mouseClick(closeButton, Qt::LeftButton);
+        QTest::mouseClick(&shell::qt::widget(closeButton), Qt::LeftButton);
     else
-        form.close();
-    const bool closed = !form.isVisible();
-    form.show();
+        window.close();
+    const bool closed = !window.isVisible();
+    window.show();
     return closed;
 }
 
 // Answers every modal window as soon as it shows: an error box is closed by its OK button,
-// Enter, Space, Esc or its frame; any other dialog goes to `otherDialog`.
+// Enter, Space, Esc or its frame; any other dialog goes to `otherDialog`. Whatever did not
+// close it is answered again, maybe in another way, next time.
 class ModalCloser {
 public:
-    explicit ModalCloser(RandomInput& random, std::function<void(QDialog*)> otherDialog = {})
-        : random_(random), otherDialog_(std::move(otherDialog))
+    explicit ModalCloser(RandomInput& random, std::function<void(QDialog&)> otherDialog = {})
+        : answerer_({[&random](QMessageBox& box) { closeBox(box, random); }, std::move(otherDialog)},
+                    shell::qt::testing::ModalAnswerer::LeftOpen::AnswerAgain)
     {
-        timer_.setInterval(0);
-        QObject::connect(&timer_, &QTimer::timeout, [this] { answer(); });
-        timer_.start();
     }
 
-    int errorBoxes() const { return errorBoxes_; }
+    int errorBoxes() const { return answerer_.errorBoxes(); }
 
 private:
-    void answer()
+    static void closeBox(QMessageBox& box, RandomInput& random)
     {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (modal == nullptr)
-            return;
-        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-            if (box != counted_)
-                ++errorBoxes_;
-            counted_ = box;
-            QAbstractButton* ok = box->button(QMessageBox::Ok);
-            switch (random_.below(5)) {
-            case 0:
-                QTest::mouseClick(ok, Qt::LeftButton);
-                break;
-            case 1:
-                QTest::keyClick(ok, Qt::Key_Return);
-                break;
-            case 2:
-                QTest::keyClick(ok, Qt::Key_Space);
-                break;
-            case 3:
-                QTest::keyClick(box, Qt::Key_Escape);
-                break;
-            default:
-                box->close();
-                break;
-            }
-        } else if (auto* dialog = qobject_cast<QDialog*>(modal); dialog != nullptr && otherDialog_) {
-            otherDialog_(dialog);
+        QAbstractButton* ok = box.button(QMessageBox::Ok);
+        switch (random.below(5)) {
+        case 0:
+            QTest::mouseClick(ok, Qt::LeftButton);
+            break;
+        case 1:
+            QTest::keyClick(ok, Qt::Key_Return);
+            break;
+        case 2:
+            QTest::keyClick(ok, Qt::Key_Space);
+            break;
+        case 3:
+            QTest::keyClick(&box, Qt::Key_Escape);
+            break;
+        default:
+            box.close();
+            break;
         }
-        // Whatever did not close it is answered again, maybe in another way, next time.
     }
 
-    RandomInput& random_;
-    std::function<void(QDialog*)> otherDialog_;
-    QTimer timer_;
-    QPointer<QMessageBox> counted_;
-    int errorBoxes_ = 0;
+    shell::qt::testing::ModalAnswerer answerer_;
 };
 
 }  // namespace randomuse

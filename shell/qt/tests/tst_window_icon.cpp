@@ -1,4 +1,4 @@
-#include "kazcalc/app_icon.hpp"
+#include "shell/qt/window_icon.hpp"
 
 #include <QColor>
 #include <QImage>
@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-class TestAppIcon : public QObject
+class WindowIconTest : public QObject
 {
     Q_OBJECT
 
@@ -23,10 +23,10 @@ const QList<int> themeSizes{16, 22, 24, 32, 48, 64};
 }
 
 // An icon with a size missing would be scaled from another one there.
-void TestAppIcon::holdsEveryThemeSize()
+void WindowIconTest::holdsEveryThemeSize()
 {
     QList<int> sizes;
-    for (const QSize &size : kazcalc::appIcon().availableSizes()) {
+    for (const QSize &size : shell::qt::windowIcon().availableSizes()) {
         QCOMPARE(size.width(), size.height());
         sizes.append(size.width());
     }
@@ -34,7 +34,7 @@ void TestAppIcon::holdsEveryThemeSize()
     QCOMPARE(sizes, themeSizes);
 }
 
-void TestAppIcon::bitmapIsDrawnForItsSize_data()
+void WindowIconTest::bitmapIsDrawnForItsSize_data()
 {
     QTest::addColumn<int>("size");
     for (const int size : themeSizes) {
@@ -44,7 +44,7 @@ void TestAppIcon::bitmapIsDrawnForItsSize_data()
 
 // Each bitmap is the installed PNG of its size, pixel for pixel, and shows the picture:
 // transparent corners, the green body at the left edge's middle, the yellow display.
-void TestAppIcon::bitmapIsDrawnForItsSize()
+void WindowIconTest::bitmapIsDrawnForItsSize()
 {
     QFETCH(int, size);
     const QImage image(QStringLiteral(KAZCALC_ICON_DIR "/%1x%1/apps/kz.kazcalc.png").arg(size));
@@ -58,10 +58,10 @@ void TestAppIcon::bitmapIsDrawnForItsSize()
     QCOMPARE(at(0.15, 0.6), QColor(0, 128, 0));
     QCOMPARE(at(0.25, 0.25), QColor(255, 255, 0));
 
-    const QPixmap chosen = kazcalc::appIcon().pixmap(QSize(size, size));
+    const QPixmap chosen = shell::qt::windowIcon().pixmap(QSize(size, size));
     constexpr auto premultiplied = QImage::Format_ARGB32_Premultiplied;
     QCOMPARE(chosen.toImage().convertToFormat(premultiplied), image.convertToFormat(premultiplied));
 }
 
-QTEST_MAIN(TestAppIcon)
-#include "tst_app_icon.moc"
+QTEST_MAIN(WindowIconTest)
+#include "tst_window_icon.moc"

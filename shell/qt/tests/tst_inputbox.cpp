@@ -11,7 +11,10 @@
 
 #include <functional>
 
-#include "shell/inputbox.hpp"
+#include <shell/inputbox.hpp>
+#include <shell/qt/testing/main.hpp>
+#include <shell/qt/testing/modal.hpp>
+#include <shell/qt/widgets.hpp>
 
 namespace {
 
@@ -41,23 +44,12 @@ DialogParts partsOf(QDialog* dialog)
 QString runInputBox(const QString& caption, const QString& prompt, const QString& defaultText,
                     const std::function<void(const DialogParts&)>& answer, bool* leftOpen = nullptr)
 {
-    bool answered = false;
-    QTimer poll;
-    poll.setInterval(0);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (answered || dialog == nullptr || !dialog->isActiveWindow())
-            return;
-        answered = true;
-        answer(partsOf(dialog));
-        if (dialog->isVisible()) {
-            if (leftOpen != nullptr)
-                *leftOpen = true;
-            dialog->done(QDialog::Rejected);
-        }
-    });
-    poll.start();
-    return InputBox(caption, prompt, defaultText);
+    const shell::qt::testing::ModalAnswerer answerer({{}, [&](QDialog& dialog) { answer(partsOf(&dialog)); }});
+    const std::string returned = InputBox(shell::qt::toUtf8(caption), shell::qt::toUtf8(prompt),
+                                          shell::qt::toUtf8(defaultText));
+    if (leftOpen != nullptr)
+        *leftOpen = answerer.leftOpen();
+    return QString::fromStdString(returned);
 }
 
 }  // namespace
@@ -269,6 +261,6 @@ void InputBoxTest::screenReadersNameTheField()
     QCOMPARE(dialogName, QStringLiteral("Формула"));
 }
 
-QTEST_MAIN(InputBoxTest)
+KAZCALC_QTEST_MAIN(InputBoxTest)
 
 #include "tst_inputbox.moc"

@@ -1,10 +1,12 @@
-// The form layer on the offscreen platform: controls, window building, error box, keyboard,
-// scrolling, program title, decimal separator and the application object.
+// The Qt backend on the offscreen platform: controls, window building, error box, keyboard,
+// scrolling, accessibility, and what the application object reads from the platform (program
+// title, decimal separator).
 #include <QAccessible>
 #include <QMessageBox>
 #include <QProcess>
 #include <QScrollBar>
 #include <QStyle>
+#include <QTemporaryDir>
 #include <QTextEdit>
 #include <QTimer>
 #include <QtTest>
@@ -14,11 +16,15 @@
 #include <functional>
 #include <stdexcept>
 
-#include "shell/application.hpp"
-#include "shell/desktop.hpp"
-#include "shell/form.hpp"
+#include <shell/application.hpp>
+#include <shell/form.hpp>
+#include <shell/qt/testing/modal.hpp>
+#include <shell/qt/widgets.hpp>
+#include <shell/rules.hpp>
 
 using enum shell::ControlKind;
+using LabelWidget = shell::qt::Label;
+using shell::qt::testing::ModalAnswerer;
 
 namespace {
 
@@ -46,6 +52,12 @@ public:
     }
     std::function<void()> failure;
     int clicks = 0;
+
+    shell::qt::FormWindow& window() const { return shell::qt::window(*this); }
+    QWidget* widget(std::string_view name) const { return shell::qt::widget<QWidget>(*this, name); }
+    LabelWidget* label(std::string_view name) const { return shell::qt::widget<LabelWidget>(*this, name); }
+    QLineEdit* edit() const { return shell::qt::widget<QLineEdit>(*this, "Edit1"); }
+    QPushButton* button(std::string_view name) const { return shell::qt::widget<QPushButton>(*this, name); }
 };
 
 // The exact advance of one character, as it adds up in a long run of it.
@@ -54,33 +66,14 @@ double advance(const QFont& font, QChar character)
     return QFontMetricsF(font).horizontalAdvance(QString(1000, character)) / 1000;
 }
 
-// Runs `answer` on the next modal box once it shows, then closes it with its OK button.
-void answerNextBox(std::function<void(QMessageBox*)> answer)
-{
-    QTimer::singleShot(0, [answer] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (box == nullptr)
-            return;
-        answer(box);
-        if (QAbstractButton* ok = box->button(QMessageBox::Ok))
-            ok->click();
-        else
-            box->reject();
-    });
-}
-
 }  // namespace
 
 class ShellTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void programTitle_data();
-    void programTitle();
-    void errorBoxText_data();
-    void errorBoxText();
-    void chooseDecimalSeparator_data();
-    void chooseDecimalSeparator();
+    void titleFromProgramFile_data();
+    void titleFromProgramFile();
     void separatorFromEnvironment_data();
     void separatorFromEnvironment();
     void argumentsChangeNothing();
@@ -103,8 +96,6 @@ private slots:
     void errorBox_data();
     void errorBox();
     void errorBoxRestoresFocus();
-    void errorBoxExcerpt_data();
-    void errorBoxExcerpt();
     void longErrorBoxKeepsWholeMessage_data();
     void longErrorBoxKeepsWholeMessage();
     void scrollBarsReachControls();
@@ -113,63 +104,42 @@ private slots:
     void runEndsWhenMainWindowCloses();
 };
 
-void ShellTest::programTitle_data()
+namespace {
+
+// Runs this test program again with `environment` (or the current one) under `program` and
+// `argument`, and returns what it printed; empty when it failed.
+QString runAgain(const QString& program, const QString& argument, const QProcessEnvironment& environment)
+{
+    QProcess child;
+    child.setProcessEnvironment(environment);
+    child.start(program, {argument});
+    if (!child.waitForFinished(10000) || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0)
+        return QStringLiteral("(failed: %1)").arg(QString::fromUtf8(child.readAllStandardError()));
+    return QString::fromUtf8(child.readAllStandardOutput());
+}
+
+}  // namespace
+
+void ShellTest::titleFromProgramFile_data()
 {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("title");
     QTest::newRow("exe") << "SpeedCalc.exe" << "Speedcalc";
-    QTest::newRow("lower case kept") << "/usr/bin/speedcalc" << "speedcalc";
-    QTest::newRow("upper case") << "./build/MASSCALC" << "Masscalc";
-    QTest::newRow("first dot cuts") << "/opt/My.Prog.exe" << "My";
-    QTest::newRow("dot in folder") << "dir.d/AreaFormulas" << "Areaformulas";
     QTest::newRow("cyrillic") << "ЕСЕП.exe" << "Есеп";
-    QTest::newRow("only extension") << ".hidden" << "";
-    QTest::newRow("empty") << "" << "";
+    QTest::newRow("latin accents") << "ÅNGSTRÖM" << "Ångström";
+    QTest::newRow("backslash is a name character") << "Old\\SpeedCalc" << "Old\\speedcalc";
 }
 
-void ShellTest::programTitle()
+// The title comes from the program's file name as the platform names it, lower-cased by Qt:
+// this test program is run again under each name, through a link.
+void ShellTest::titleFromProgramFile()
 {
     QFETCH(QString, file);
-    QTEST(shell::programTitle(file), "title");
-}
-
-void ShellTest::errorBoxText_data()
-{
-    QTest::addColumn<QString>("message");
-    QTest::addColumn<QString>("shown");
-    QTest::newRow("letter") << "'' is not a valid integer value" << "'' is not a valid integer value.";
-    QTest::newRow("cyrillic letter") << "қате" << "қате.";
-    QTest::newRow("digit") << "code 5" << "code 5.";
-    QTest::newRow("slash sorts after dot") << "a/" << "a/.";
-    QTest::newRow("full stop") << "done." << "done.";
-    QTest::newRow("hyphen sorts before dot") << "a-" << "a-";
-    QTest::newRow("exclamation") << "stop!" << "stop!";
-    QTest::newRow("blank") << "a " << "a ";
-    QTest::newRow("empty") << "" << "";
-}
-
-void ShellTest::errorBoxText()
-{
-    QFETCH(QString, message);
-    QTEST(shell::errorBoxText(message), "shown");
-}
-
-void ShellTest::chooseDecimalSeparator_data()
-{
-    QTest::addColumn<QString>("setting");
-    QTest::addColumn<QString>("separator");
-    QTest::newRow("point") << "." << ".";
-    QTest::newRow("comma") << "," << ",";
-    QTest::newRow("arabic") << QString(QChar(0x066B)) << QString(QChar(0x066B));
-    QTest::newRow("outside BMP") << QString::fromUcs4(U"\U0001D7D9") << QString::fromUcs4(U"\U0001D7D9");
-    QTest::newRow("two characters") << ",," << ".";
-    QTest::newRow("empty") << "" << ".";
-}
-
-void ShellTest::chooseDecimalSeparator()
-{
-    QFETCH(QString, setting);
-    QTEST(shell::chooseDecimalSeparator(setting), "separator");
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString link = folder.filePath(file);
+    QVERIFY(QFile::link(QCoreApplication::applicationFilePath(), link));
+    QTEST(runAgain(link, QStringLiteral("--print-title"), QProcessEnvironment::systemEnvironment()), "title");
 }
 
 void ShellTest::separatorFromEnvironment_data()
@@ -192,7 +162,6 @@ void ShellTest::separatorFromEnvironment()
     QFETCH(QString, lcAll);
     QFETCH(QString, lcNumeric);
     QFETCH(QString, lang);
-    QFETCH(QString, separator);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     const std::pair<const char*, QString> settings[] = {{"LC_ALL", lcAll}, {"LC_NUMERIC", lcNumeric}, {"LANG", lang}};
     for (const auto& [name, value] : settings) {
@@ -200,12 +169,8 @@ void ShellTest::separatorFromEnvironment()
         if (!value.isEmpty())
             environment.insert(QString::fromLatin1(name), value);
     }
-    QProcess child;
-    child.setProcessEnvironment(environment);
-    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--print-decimal-separator")});
-    QVERIFY(child.waitForFinished(10000));
-    QCOMPARE(child.exitCode(), 0);
-    QCOMPARE(QString::fromUtf8(child.readAllStandardOutput()), separator);
+    QTEST(runAgain(QCoreApplication::applicationFilePath(), QStringLiteral("--print-decimal-separator"), environment),
+          "separator");
 }
 
 // main() started the application with -reverse, -style windows and -platform xcb.
@@ -219,64 +184,67 @@ void ShellTest::argumentsChangeNothing()
 
 void ShellTest::applicationNamesTheProgram()
 {
-    const QString title = TApplication::instance()->Title();
+    const QString title = QString::fromStdString(TApplication::instance()->Title());
     QCOMPARE(title, QStringLiteral("tst_shell"));
     QCOMPARE(QCoreApplication::applicationName(), title);
     QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("kz.kazcalc.") + title.toLower());
 
     QVERIFY(QGuiApplication::applicationDisplayName() == title || QGuiApplication::applicationDisplayName().isEmpty());
     TestForm form;
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
-    QCOMPARE(form.windowHandle()->title(), QStringLiteral("Form1"));
+    form.window().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form.window()));
+    QCOMPARE(form.window().windowHandle()->title(), QStringLiteral("Form1"));
     // Once painted, the window shows the programs' shared icon in the theme's sizes.
-    QTRY_VERIFY(form.windowIcon().availableSizes().contains(QSize(16, 16)));
-    QVERIFY(form.windowIcon().availableSizes().contains(QSize(48, 48)));
+    QTRY_VERIFY(form.window().windowIcon().availableSizes().contains(QSize(16, 16)));
+    QVERIFY(form.window().windowIcon().availableSizes().contains(QSize(48, 48)));
 }
 
 void ShellTest::windowFromDescription()
 {
     TestForm form;
-    form.show();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
+    form.window().show();
+    QVERIFY(QTest::qWaitForWindowActive(&form.window()));
 
     for (const shell::ControlDescription& row : testControls) {
-        auto* widget = form.control<QWidget>(row.name);
+        QWidget* widget = form.widget(row.name);
         QCOMPARE(widget->pos(), QPoint(row.left, row.top));
         if (row.kind != Label)
             QCOMPARE(widget->size(), QSize(row.width, row.height));
         QCOMPARE(widget->focusPolicy() == Qt::NoFocus, !row.tabOrder.has_value());
+        // The neutral control reports the widget's place.
+        const shell::Bounds bounds = form.control<TControl>(row.name).BoundsRect();
+        QCOMPARE(QRect(bounds.left, bounds.top, bounds.width, bounds.height), widget->geometry());
     }
     // Fonts resolve to the metric-compatible faces.
-    auto* label = form.control<TLabel>("Label1");
+    LabelWidget* label = form.label("Label1");
     QCOMPARE(QFontInfo(label->font()).family(), QStringLiteral("Liberation Serif"));
     QCOMPARE(QFontInfo(label->font()).pixelSize(), 19);
-    auto* button = form.control<TButton>("Button1");
+    QPushButton* button = form.button("Button1");
     QCOMPARE(QFontInfo(button->font()).family(), QStringLiteral("Liberation Sans"));
     QCOMPARE(QFontInfo(button->font()).pixelSize(), 11);
     QCOMPARE(button->text(), QStringLiteral("есептеу"));
+    QCOMPARE(form.control<TButton>("Button1").Caption(), "есептеу");
 
     // The window's colour, the entry field in the system's base colour.
-    const QImage picture = form.grab().toImage();
+    const QImage picture = form.window().grab().toImage();
     QCOMPARE(picture.pixelColor(5, 290), QColor(0, 128, 0));
-    QCOMPARE(form.control<TEdit>("Edit1")->palette().color(QPalette::Base),
-             QApplication::palette().color(QPalette::Base));
+    QCOMPARE(form.edit()->palette().color(QPalette::Base), QApplication::palette().color(QPalette::Base));
 
     // Focus starts on the lowest tab order and Tab follows the tab order, not the rows.
-    QCOMPARE(QApplication::focusWidget(), form.control<QWidget>("Edit1"));
+    QCOMPARE(QApplication::focusWidget(), form.widget("Edit1"));
     const char* chain[] = {"Button1", "Button2", "Edit1"};
     for (const char* next : chain) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), form.control<QWidget>(next));
+        QCOMPARE(QApplication::focusWidget(), form.widget(next));
     }
 }
 
 void ShellTest::windowPlacedWithOuterSize()
 {
     TestForm form;
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
-    QTRY_COMPARE(form.frameGeometry(), QRect(192, 109, 400, 300));
+    form.window().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form.window()));
+    QTRY_COMPARE(form.window().frameGeometry(), QRect(192, 109, 400, 300));
 }
 
 void ShellTest::labelSizesItselfToText_data()
@@ -296,16 +264,18 @@ void ShellTest::labelSizesItselfToText()
     QFETCH(QString, text);
     QFETCH(QSize, expected);
     TestForm form;
-    auto* label = form.control<TLabel>("Label1");
-    label->setFont(shell::toQFont(timesNewRoman(pixels)));
-    label->setCaption(text);
+    LabelWidget* label = form.label("Label1");
+    label->setFont(shell::qt::toQFont(timesNewRoman(pixels)));
+    // Through the neutral control, as the programs set a caption.
+    form.control<TLabel>("Label1").SetCaption(text.toStdString());
+    QCOMPARE(label->text(), text);
     QVERIFY2(qAbs(label->width() - expected.width()) <= 5, qPrintable(QString::number(label->width())));
     QVERIFY2(qAbs(label->height() - expected.height()) <= 2, qPrintable(QString::number(label->height())));
     QCOMPARE(label->pos(), QPoint(10, 10));
 
     // A font change resizes it at once too.
     const QSize before = label->size();
-    label->setFont(shell::toQFont(timesNewRoman(pixels * 2)));
+    label->setFont(shell::qt::toQFont(timesNewRoman(pixels * 2)));
     QVERIFY(label->width() > before.width());
     QVERIFY(label->height() > before.height());
 }
@@ -313,21 +283,25 @@ void ShellTest::labelSizesItselfToText()
 void ShellTest::labelShowsPlainTextOnItsBackground()
 {
     TestForm form;
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
-    auto* empty = form.control<TLabel>("Label2");
+    form.window().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form.window()));
+    LabelWidget* empty = form.label("Label2");
     QCOMPARE(empty->grab().toImage().pixelColor(3, 15), QColor(128, 0, 0));
 
-    auto* label = form.control<TLabel>("Label1");
+    TLabel& control = form.control<TLabel>("Label1");
+    LabelWidget* label = form.label("Label1");
     const QString markup = QStringLiteral("<b>5</b> &amp;");
-    label->setCaption(markup);
+    control.SetCaption(markup.toStdString());
+    QCOMPARE(control.Caption(), markup.toStdString());
     QCOMPARE(label->textFormat(), Qt::PlainText);
     QCOMPARE(label->text(), markup);
     QCOMPARE(label->width(), QFontMetrics(label->font()).horizontalAdvance(markup));
     const QImage picture = label->grab().toImage();
     QCOMPARE(picture.pixelColor(0, 0), QColor(255, 255, 0));
     QCOMPARE(picture.pixelColor(label->width() - 1, label->height() - 1), QColor(255, 255, 0));
-    label->setColor(clSkyBlue);
+    QVERIFY(control.Color() == clYellow);
+    control.SetColor(clSkyBlue);
+    QVERIFY(control.Color() == clSkyBlue);
     QCOMPARE(label->grab().toImage().pixelColor(0, 0), QColor(166, 202, 240));
 }
 
@@ -335,8 +309,8 @@ void ShellTest::labelShowsPlainTextOnItsBackground()
 void ShellTest::longLabelDrawsLikeShortOne()
 {
     TestForm form;
-    auto* label = form.control<TLabel>("Label1");
-    auto* reference = form.control<TLabel>("Label2");
+    LabelWidget* label = form.label("Label1");
+    LabelWidget* reference = form.label("Label2");
     reference->setFont(label->font());
     reference->setColor(clYellow);
     QString text;
@@ -354,9 +328,9 @@ void ShellTest::longLabelDrawsLikeShortOne()
 void ShellTest::longLabelReachesItsEnd()
 {
     TestForm form;
-    auto* label = form.control<TLabel>("Label1");
+    LabelWidget* label = form.label("Label1");
     const qsizetype length = 1000000;
-    label->setCaption(QString(length, QLatin1Char('0')) + QStringLiteral("W"));
+    form.control<TLabel>("Label1").SetCaption(std::string(static_cast<std::size_t>(length), '0') + "W");
     const QFontMetrics metrics(label->font());
     const double expected = static_cast<double>(length) * advance(label->font(), QLatin1Char('0'));
     QVERIFY2(qAbs(label->width() - expected) < expected / 1000, qPrintable(QString::number(label->width())));
@@ -376,7 +350,7 @@ void ShellTest::longLabelReachesItsEnd()
 void ShellTest::longLabelFollowsTextAndFont()
 {
     TestForm form;
-    auto* label = form.control<TLabel>("Label1");
+    LabelWidget* label = form.label("Label1");
     const auto widthOf = [&](QChar character) {
         return 5000 * advance(label->font(), character);
     };
@@ -384,7 +358,7 @@ void ShellTest::longLabelFollowsTextAndFont()
     QVERIFY(qAbs(label->width() - widthOf(QLatin1Char('i'))) < 10);
     label->setCaption(QString(5000, QLatin1Char('W')));
     QVERIFY(qAbs(label->width() - widthOf(QLatin1Char('W'))) < 10);
-    label->setFont(shell::toQFont(timesNewRoman(38)));
+    label->setFont(shell::qt::toQFont(timesNewRoman(38)));
     QVERIFY(qAbs(label->width() - widthOf(QLatin1Char('W'))) < 10);
     label->setCaption(QStringLiteral("W"));
     QCOMPARE(label->width(), QFontMetrics(label->font()).horizontalAdvance(QLatin1Char('W')));
@@ -393,13 +367,13 @@ void ShellTest::longLabelFollowsTextAndFont()
 void ShellTest::editHasNoLengthLimit()
 {
     TestForm form;
-    auto* edit = form.control<TEdit>("Edit1");
-    const QString longText(40000, QLatin1Char('7'));
-    edit->setText(longText);
-    QCOMPARE(edit->text().size(), longText.size());
+    QLineEdit* edit = form.edit();
+    const std::string longText(40000, '7');
+    form.control<TEdit>("Edit1").SetText(longText);
+    QCOMPARE(edit->text().size(), qsizetype(longText.size()));
     edit->end(false);
     QTest::keyClicks(edit, QStringLiteral("12"));
-    QCOMPARE(edit->text().size(), longText.size() + 2);
+    QCOMPARE(form.control<TEdit>("Edit1").Text(), longText + "12");
 }
 
 void ShellTest::editSelectsAllOnKeyboardFocusOnly_data()
@@ -418,12 +392,12 @@ void ShellTest::editSelectsAllOnKeyboardFocusOnly()
     QFETCH(int, key);
     QFETCH(bool, selected);
     TestForm form;
-    form.show();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
-    auto* edit = form.control<TEdit>("Edit1");
+    form.window().show();
+    QVERIFY(QTest::qWaitForWindowActive(&form.window()));
+    QLineEdit* edit = form.edit();
     edit->setText(QStringLiteral("123"));
     edit->deselect();
-    form.control<QWidget>(from.toStdString())->setFocus();
+    form.widget(from.toStdString())->setFocus();
     if (key != 0)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
     else
@@ -453,29 +427,29 @@ void ShellTest::buttonKeys()
     QFETCH(int, key);
     QFETCH(int, modifiers);
     TestForm form;
-    form.show();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
-    auto* button = form.control<TButton>("Button1");
+    form.window().show();
+    QVERIFY(QTest::qWaitForWindowActive(&form.window()));
+    QPushButton* button = form.button("Button1");
     button->setFocus(Qt::TabFocusReason);
     QVERIFY(button->hasFocus());
     QTest::keyClick(button, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     QTEST(form.clicks, "clicks");
-    QVERIFY(form.isVisible());
+    QVERIFY(form.window().isVisible());
 }
 
 void ShellTest::enterAndEscapeInEditDoNothing()
 {
     TestForm form;
-    form.show();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
-    auto* edit = form.control<TEdit>("Edit1");
+    form.window().show();
+    QVERIFY(QTest::qWaitForWindowActive(&form.window()));
+    QLineEdit* edit = form.edit();
     QVERIFY(edit->hasFocus());
-    QVERIFY(!form.control<TButton>("Button1")->isDefault());
+    QVERIFY(!form.button("Button1")->isDefault());
     QTest::keyClicks(edit, QStringLiteral("12"));
     for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape})
         QTest::keyClick(edit, key);
     QCOMPARE(form.clicks, 0);
-    QVERIFY(form.isVisible());
+    QVERIFY(form.window().isVisible());
     QCOMPARE(edit->text(), QStringLiteral("12"));
 }
 
@@ -496,8 +470,8 @@ void ShellTest::errorBox()
     QFETCH(QString, message);
     QFETCH(QString, shown);
     TestForm form;
-    form.show();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
+    form.window().show();
+    QVERIFY(QTest::qWaitForWindowActive(&form.window()));
     const std::string what = message.toStdString();
     form.failure = [standard, what] {
         if (standard)
@@ -507,65 +481,44 @@ void ShellTest::errorBox()
 
     // The same click shows the same box again, and the window goes on working after each.
     for (int round = 0; round < 2; ++round) {
-        int boxes = 0;
-        answerNextBox([&](QMessageBox* box) {
-            ++boxes;
-            QCOMPARE(box->text(), shown);
-            QCOMPARE(box->windowTitle(), QStringLiteral("tst_shell"));
-            QCOMPARE(box->icon(), QMessageBox::Critical);
-            QCOMPARE(box->standardButtons(), QMessageBox::StandardButtons(QMessageBox::Ok));
-            QCOMPARE(box->buttons().size(), 1);
-            QCOMPARE(box->textFormat(), Qt::PlainText);
-            QCOMPARE(box->windowModality(), Qt::ApplicationModal);
-            QTRY_VERIFY(!form.isActiveWindow());
+        const ModalAnswerer answerer([&](QMessageBox& box) {
+            QCOMPARE(box.text(), shown);
+            QCOMPARE(box.windowTitle(), QStringLiteral("tst_shell"));
+            QCOMPARE(box.icon(), QMessageBox::Critical);
+            QCOMPARE(box.standardButtons(), QMessageBox::StandardButtons(QMessageBox::Ok));
+            QCOMPARE(box.buttons().size(), 1);
+            QCOMPARE(box.textFormat(), Qt::PlainText);
+            QCOMPARE(box.windowModality(), Qt::ApplicationModal);
+            QTRY_VERIFY(!form.window().isActiveWindow());
+            shell::qt::testing::pressOk(box);
         });
-        QTest::mouseClick(form.control<TButton>("Button1"), Qt::LeftButton);
-        QCOMPARE(boxes, 1);
+        QTest::mouseClick(form.button("Button1"), Qt::LeftButton);
+        QCOMPARE(answerer.errorBoxes(), 1);
+        QVERIFY(!answerer.leftOpen());
         QCOMPARE(form.clicks, 0);  // the handler stopped at the error
-        QVERIFY(form.isVisible());
+        QVERIFY(form.window().isVisible());
     }
     form.failure = nullptr;
-    QTest::mouseClick(form.control<TButton>("Button1"), Qt::LeftButton);
+    QTest::mouseClick(form.button("Button1"), Qt::LeftButton);
     QCOMPARE(form.clicks, 1);
 }
 
 void ShellTest::errorBoxRestoresFocus()
 {
     TestForm form;
-    form.show();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
-    auto* edit = form.control<TEdit>("Edit1");
+    form.window().show();
+    QVERIFY(QTest::qWaitForWindowActive(&form.window()));
+    QLineEdit* edit = form.edit();
     QVERIFY(edit->hasFocus());
     form.failure = [] { throw std::runtime_error("x"); };
-    bool shown = false;
-    answerNextBox([&](QMessageBox* box) {
-        shown = true;
-        QTRY_COMPARE(QApplication::focusWidget()->window(), static_cast<QWidget*>(box));
+    const ModalAnswerer answerer([&](QMessageBox& box) {
+        QTRY_COMPARE(QApplication::focusWidget()->window(), static_cast<QWidget*>(&box));
+        shell::qt::testing::pressOk(box);
     });
-    form.control<TButton>("Button1")->click();  // clicked without taking the focus
-    QVERIFY(shown);
-    QTRY_VERIFY(form.isActiveWindow());
+    form.control<TButton>("Button1").Click();  // clicked without taking the focus
+    QCOMPARE(answerer.errorBoxes(), 1);
+    QTRY_VERIFY(form.window().isActiveWindow());
     QCOMPARE(QApplication::focusWidget(), edit);
-}
-
-void ShellTest::errorBoxExcerpt_data()
-{
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("excerpt");
-    const QString head(60, QLatin1Char('a')), tail(60, QLatin1Char('z'));
-    const QString pair = QString::fromUcs4(U"\U0001F600");
-    QTest::newRow("empty") << "" << "";
-    QTest::newRow("4000 whole") << QString(4000, QLatin1Char('x')) << QString(4000, QLatin1Char('x'));
-    QTest::newRow("4001 cut") << head + QString(3881, QLatin1Char('x')) + tail << head + "\n…\n" + tail;
-    QTest::newRow("million cut") << head + QString(1000000, QLatin1Char('x')) + tail << head + "\n…\n" + tail;
-    QTest::newRow("pairs kept whole") << head.left(59) + pair + QString(5000, QLatin1Char('x')) + pair + tail.left(59)
-                                      << head.left(59) + "\n…\n" + pair + tail.left(59);
-}
-
-void ShellTest::errorBoxExcerpt()
-{
-    QFETCH(QString, text);
-    QTEST(shell::errorBoxExcerpt(text), "excerpt");
 }
 
 void ShellTest::longErrorBoxKeepsWholeMessage_data()
@@ -575,108 +528,110 @@ void ShellTest::longErrorBoxKeepsWholeMessage_data()
     QTest::newRow("3999 shown whole") << qsizetype(3999) << true;
     QTest::newRow("4000 cut") << qsizetype(4000) << false;  // 4001 with the full stop
     QTest::newRow("million cut") << qsizetype(1000000) << false;
+    // 3999 characters of 7999 UTF-16 units: shown whole.
+    QTest::newRow("3999 with pairs shown whole") << qsizetype(-3999) << true;
 }
 
 // A message too long for the box: its start and end in the box, all of it in the details;
-// shorter ones whole, exactly as ever, with OK the only button.
+// shorter ones whole, exactly as ever, with OK the only button. A negative length quotes
+// characters outside the BMP, each two UTF-16 units.
 void ShellTest::longErrorBoxKeepsWholeMessage()
 {
     QFETCH(qsizetype, length);
     QFETCH(bool, whole);
     TestForm form;
-    form.show();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
-    QString message = QStringLiteral("'") + QString(length - 31, QLatin1Char('7')) + QStringLiteral("' is not a valid integer value");
-    QCOMPARE(message.size(), length);
+    form.window().show();
+    QVERIFY(QTest::qWaitForWindowActive(&form.window()));
+    const QString quoted = length > 0 ? QString(length - 31, QLatin1Char('7'))
+                                      : QString::fromUcs4(U"\U0001F600").repeated(-length - 31);
+    const QString message = QStringLiteral("'") + quoted + QStringLiteral("' is not a valid integer value");
+    QCOMPARE(message.toUcs4().size(), qAbs(length));
     const std::string what = message.toStdString();
     form.failure = [what] { throw std::runtime_error(what); };
     const QString text = message + QLatin1Char('.');
-    bool shown = false;
-    QTimer::singleShot(0, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        QVERIFY(box != nullptr);
-        shown = true;
-        const auto close = qScopeGuard([box] { box->button(QMessageBox::Ok)->click(); });
-        QCOMPARE(box->windowTitle(), QStringLiteral("tst_shell"));
-        QCOMPARE(box->icon(), QMessageBox::Critical);
-        QCOMPARE(box->textFormat(), Qt::PlainText);
-        QCOMPARE(box->standardButtons(), QMessageBox::StandardButtons(QMessageBox::Ok));
+    const ModalAnswerer answerer([&](QMessageBox& box) {
+        const auto close = qScopeGuard([&box] { shell::qt::testing::pressOk(box); });
+        QCOMPARE(box.windowTitle(), QStringLiteral("tst_shell"));
+        QCOMPARE(box.icon(), QMessageBox::Critical);
+        QCOMPARE(box.textFormat(), Qt::PlainText);
+        QCOMPARE(box.standardButtons(), QMessageBox::StandardButtons(QMessageBox::Ok));
         if (whole) {
-            QCOMPARE(box->text(), text);
-            QCOMPARE(box->detailedText(), QString());
-            QCOMPARE(box->buttons().size(), 1);
+            QCOMPARE(box.text(), text);
+            QCOMPARE(box.detailedText(), QString());
+            QCOMPARE(box.buttons().size(), 1);
             return;
         }
-        QCOMPARE(box->text(), shell::errorBoxExcerpt(text));
-        QVERIFY(box->text().startsWith(text.left(60)));
-        QVERIFY(box->text().endsWith(text.right(60)));
+        QCOMPARE(box.text(), QString::fromStdString(shell::errorBoxExcerpt(text.toStdString())));
+        QVERIFY(box.text().startsWith(text.left(60)));
+        QVERIFY(box.text().endsWith(text.right(60)));
 
         // The details, once opened, hold the whole message, to read or to copy.
         QAbstractButton* details = nullptr;
-        for (QAbstractButton* button : box->buttons())
-            if (box->buttonRole(button) == QMessageBox::ActionRole)
+        for (QAbstractButton* button : box.buttons())
+            if (box.buttonRole(button) == QMessageBox::ActionRole)
                 details = button;
         QVERIFY(details != nullptr);
         details->click();
-        QCOMPARE(box->detailedText(), text);
-        auto* shownDetails = box->findChild<QTextEdit*>();
+        QCOMPARE(box.detailedText(), text);
+        auto* shownDetails = box.findChild<QTextEdit*>();
         QVERIFY(shownDetails != nullptr && shownDetails->isVisible());
         QVERIFY(shownDetails->isReadOnly());
     });
-    form.control<TButton>("Button1")->click();
-    QVERIFY(shown);
+    form.control<TButton>("Button1").Click();
+    QCOMPARE(answerer.errorBoxes(), 1);
+    QVERIFY(!answerer.leftOpen());
     QCOMPARE(form.clicks, 0);
 }
 
 void ShellTest::scrollBarsReachControls()
 {
     TestForm form;
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
-    const QSize windowSize = form.size();
-    QVERIFY(!form.horizontalScrollBar()->isVisible());
-    QVERIFY(!form.verticalScrollBar()->isVisible());
+    shell::qt::FormWindow& window = form.window();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QSize windowSize = window.size();
+    QVERIFY(!window.horizontalScrollBar()->isVisible());
+    QVERIFY(!window.verticalScrollBar()->isVisible());
 
     // A label grown past the right edge: a horizontal scroll bar, the window as it was.
-    auto* label = form.control<TLabel>("Label1");
-    label->setCaption(QString(200, QLatin1Char('0')));
-    QTRY_VERIFY(form.horizontalScrollBar()->isVisible());
-    QVERIFY(!form.verticalScrollBar()->isVisible());
-    QCOMPARE(form.size(), windowSize);
-    QCOMPARE(form.horizontalScrollBar()->maximum(), label->geometry().right() + 1 - form.viewport()->width());
+    LabelWidget* label = form.label("Label1");
+    form.control<TLabel>("Label1").SetCaption(std::string(200, '0'));
+    QTRY_VERIFY(window.horizontalScrollBar()->isVisible());
+    QVERIFY(!window.verticalScrollBar()->isVisible());
+    QCOMPARE(window.size(), windowSize);
+    QCOMPARE(window.horizontalScrollBar()->maximum(), label->geometry().right() + 1 - window.viewport()->width());
 
     // A window made smaller: scroll bars on both sides, no control moves.
-    label->setCaption(QString());
-    form.resize(150, 100);
-    QTRY_VERIFY(form.verticalScrollBar()->isVisible());
-    QVERIFY(form.horizontalScrollBar()->isVisible());
-    QCOMPARE(form.control<QWidget>("Button2")->geometry(), QRect(220, 120, 75, 25));
-    QCOMPARE(form.verticalScrollBar()->maximum(), 145 - form.viewport()->height());
+    form.control<TLabel>("Label1").SetCaption("");
+    window.resize(150, 100);
+    QTRY_VERIFY(window.verticalScrollBar()->isVisible());
+    QVERIFY(window.horizontalScrollBar()->isVisible());
+    QCOMPARE(form.widget("Button2")->geometry(), QRect(220, 120, 75, 25));
+    QCOMPARE(window.verticalScrollBar()->maximum(), 145 - window.viewport()->height());
 
     // Large again: the scroll bars go.
-    form.resize(windowSize);
-    QTRY_VERIFY(!form.horizontalScrollBar()->isVisible());
-    QVERIFY(!form.verticalScrollBar()->isVisible());
+    window.resize(windowSize);
+    QTRY_VERIFY(!window.horizontalScrollBar()->isVisible());
+    QVERIFY(!window.verticalScrollBar()->isVisible());
 }
-
 
 void ShellTest::accessibleNames()
 {
     TestForm form;
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    form.window().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form.window()));
     const auto name = [&](const char* control) {
-        return QAccessible::queryAccessibleInterface(form.control<QWidget>(control))->text(QAccessible::Name);
+        return QAccessible::queryAccessibleInterface(form.widget(control))->text(QAccessible::Name);
     };
     QCOMPARE(name("Label1"), QStringLiteral("Тақырып"));
     QCOMPARE(name("Button1"), QStringLiteral("есептеу"));
     QCOMPARE(name("Button2"), QStringLiteral("жабу"));
-    form.control<TLabel>("Label2")->setCaption(QStringLiteral("Санды енгізіңіз"));
+    form.control<TLabel>("Label2").SetCaption("Санды енгізіңіз");
     QCOMPARE(name("Edit1"), QStringLiteral("Санды енгізіңіз"));
 
     // A new caption is what screen readers read next (QLabel raises NameChanged for it;
     // the offscreen platform has no active accessibility to deliver that event to).
-    form.control<TLabel>("Label1")->setCaption(QStringLiteral("жаңа"));
+    form.control<TLabel>("Label1").SetCaption("жаңа");
     QCOMPARE(name("Label1"), QStringLiteral("жаңа"));
 }
 
@@ -689,6 +644,7 @@ void ShellTest::unknownHandlerIsRejected()
     QVERIFY_THROWS_EXCEPTION(std::logic_error, TForm(description, {{"Button1Click", [] {}}}));
     TestForm form;
     QVERIFY_THROWS_EXCEPTION(std::logic_error, form.control<TLabel>("Edit1"));
+    QVERIFY_THROWS_EXCEPTION(std::logic_error, form.control<TControl>("Label9"));
 }
 
 void ShellTest::runEndsWhenMainWindowCloses()
@@ -698,11 +654,11 @@ void ShellTest::runEndsWhenMainWindowCloses()
     application.Initialize();
     application.CreateForm(form);
     QVERIFY(form != nullptr);
-    QCOMPARE(application.MainForm(), static_cast<QWidget*>(form));
+    QCOMPARE(application.MainForm(), static_cast<TForm*>(form));
     bool shown = false;
     QTimer::singleShot(0, [&] {
-        shown = form->isVisible();
-        QTest::mouseClick(form->control<TButton>("Button2"), Qt::LeftButton);
+        shown = form->window().isVisible();
+        QTest::mouseClick(form->button("Button2"), Qt::LeftButton);
     });
     QTimer failsafe;
     failsafe.callOnTimeout([&] { application.Terminate(); });
@@ -710,19 +666,23 @@ void ShellTest::runEndsWhenMainWindowCloses()
     application.Run();
     QVERIFY(failsafe.isActive());  // ended by the close button, not by the fail-safe
     QVERIFY(shown);
-    QVERIFY(!form->isVisible());
+    QVERIFY(!form->window().isVisible());
 }
 
 int main(int argc, char* argv[])
 {
-    if (argc == 2 && std::strcmp(argv[1], "--print-decimal-separator") == 0) {
-        std::fputs(shell::decimalSeparator().toUtf8().constData(), stdout);
-        return 0;
-    }
     // Qt options that would change the platform, direction and style if Qt saw them.
     char reverse[] = "-reverse", style[] = "-style", windows[] = "windows", platform[] = "-platform", xcb[] = "xcb";
     char* applicationArguments[] = {argv[0], reverse, style, windows, platform, xcb, nullptr};
     TApplication application(6, applicationArguments);
+    if (argc == 2 && std::strcmp(argv[1], "--print-decimal-separator") == 0) {
+        std::fputs(shell::decimalSeparator().c_str(), stdout);
+        return 0;
+    }
+    if (argc == 2 && std::strcmp(argv[1], "--print-title") == 0) {
+        std::fputs(application.Title().c_str(), stdout);
+        return 0;
+    }
     ShellTest tests;
     return QTest::qExec(&tests, argc, argv);
 }
