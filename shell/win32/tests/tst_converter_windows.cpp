@@ -176,6 +176,22 @@ TEST(ConverterWindow, Keyboard)
     EXPECT_FALSE(isDefault(converter.calculate));
 }
 
+// Screen readers name the entry field by the prompt before it, and a control by its text.
+TEST(ConverterWindow, ScreenReadersNameTheControls)
+{
+    for (const ConverterWindow* table : {&speedWindow, &massWindow}) {
+        Converter converter(table == &speedWindow ? "speedcalc" : "masscalc", *table);
+        const shell::FormDescription& form = table->form;
+        for (const shell::ControlDescription& row : form.controls) {
+            if (row.promptFor.empty())
+                continue;
+            EXPECT_EQ(accessibleName(converter.program.control(idOf(form, row.promptFor))), widen(row.text))
+                << row.promptFor << " is named by " << row.name;
+        }
+        EXPECT_EQ(accessibleName(converter.calculate), L"есептеу");
+    }
+}
+
 // Reached by the keyboard the field selects all its text; a click selects nothing.
 TEST(ConverterWindow, EntryFieldSelection)
 {

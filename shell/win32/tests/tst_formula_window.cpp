@@ -74,6 +74,7 @@ TEST(FormulaWindow, InputDialog)
     ASSERT_EQ(_wcsicmp(classOf(field).c_str(), L"Edit"), 0) << "the field has the focus";
     EXPECT_EQ(GetParent(field), dialog);
     EXPECT_EQ(SendMessageW(field, EM_GETLIMITTEXT, 0, 0), 255);
+    EXPECT_EQ(accessibleName(field), L"Номери-?") << "screen readers name the field by the prompt";
     program.type(std::wstring(300, L'7'));
     EXPECT_EQ(textOf(field).size(), 255U);
     EXPECT_TRUE(screenshot(dialog, artifact("areaformulas-win32-dialog")));

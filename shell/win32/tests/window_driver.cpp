@@ -1,5 +1,7 @@
 #include "window_driver.hpp"
 
+#include <oleacc.h>
+
 #include <cstdio>
 #include <stdexcept>
 
@@ -261,6 +263,31 @@ DWORD Program::waitForExit(std::chrono::milliseconds timeout)
 bool Program::running() const
 {
     return WaitForSingleObject(process_.hProcess, 0) == WAIT_TIMEOUT;
+}
+
+std::wstring accessibleName(HWND control)
+{
+    const HRESULT started = CoInitialize(nullptr);
+    std::wstring name;
+    IAccessible* accessible = nullptr;
+    // The standard object that oleacc makes for the system's controls: a STATIC, EDIT or BUTTON
+    // is named by its text, an entry field by the static text just before it.
+    const HRESULT found = CreateStdAccessibleObject(control, OBJID_CLIENT, __uuidof(IAccessible),
+                                                    reinterpret_cast<void**>(&accessible));
+    if (SUCCEEDED(found) && accessible != nullptr) {
+        VARIANT self{};
+        self.vt = VT_I4;
+        self.lVal = CHILDID_SELF;
+        BSTR text = nullptr;
+        if (accessible->get_accName(self, &text) == S_OK && text != nullptr) {
+            name = text;
+            SysFreeString(text);
+        }
+        accessible->Release();
+    }
+    if (SUCCEEDED(started))
+        CoUninitialize();
+    return name;
 }
 
 std::vector<std::wstring> childTexts(HWND dialog, const std::wstring& windowClass)

@@ -93,6 +93,9 @@ private:
     HWND window_ = nullptr;
 };
 
+// What a screen reader says a control is called (its MSAA name); empty when it has none.
+std::wstring accessibleName(HWND control);
+
 // The texts of a dialog's children of the given class, in z-order.
 std::vector<std::wstring> childTexts(HWND dialog, const std::wstring& windowClass);
 
