@@ -50,18 +50,18 @@ void AppWindow::show(HWND form, Start start)
     switch (start) {
     case Start::Maximised:
         ShowWindow(form, SW_SHOWMAXIMIZED);
-        ShowWindow(window_, SW_SHOWNA);
         break;
     case Start::Minimised:
         // The form is shown when the button is restored.
         ShowWindow(window_, SW_SHOWMINNOACTIVE);
-        break;
+        return;
     case Start::Normal:
         ShowWindow(form, SW_SHOWNORMAL);
-        ShowWindow(window_, SW_SHOWNA);
         break;
     }
+    // The form paints first; the task-bar window, which has nothing to draw, follows.
     UpdateWindow(form);
+    ShowWindow(window_, SW_SHOWNA);
 }
 
 LRESULT CALLBACK AppWindow::procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)

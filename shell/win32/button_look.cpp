@@ -1,10 +1,18 @@
 #include "button_look.hpp"
 
-#include <commctrl.h>
-
 namespace shell::win32 {
 
 namespace {
+
+// The button's own window procedure and the button that takes the look back. Plain
+// subclassing through the window procedure: comctl32's subclass helpers would make every
+// program load comctl32 before its first line runs.
+struct FollowFocus {
+    WNDPROC buttonProcedure;
+    HWND usualDefault;
+};
+
+constexpr wchar_t propertyName[] = L"kazcalc.followFocus";
 
 void setLook(HWND button, bool isDefault)
 {
@@ -12,21 +20,27 @@ void setLook(HWND button, bool isDefault)
         SendMessageW(button, BM_SETSTYLE, isDefault ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON, TRUE);
 }
 
-LRESULT CALLBACK followFocus(HWND button, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id, DWORD_PTR data)
+LRESULT CALLBACK followFocus(HWND button, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    const LRESULT result = DefSubclassProc(button, message, wParam, lParam);
-    HWND usualDefault = reinterpret_cast<HWND>(data);
+    auto* follow = static_cast<FollowFocus*>(GetPropW(button, propertyName));
+    if (follow == nullptr)
+        return DefWindowProcW(button, message, wParam, lParam);
+    const WNDPROC buttonProcedure = follow->buttonProcedure;
+    if (message == WM_NCDESTROY) {
+        SetWindowLongPtrW(button, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(buttonProcedure));
+        RemovePropW(button, propertyName);
+        delete follow;
+        return CallWindowProcW(buttonProcedure, button, message, wParam, lParam);
+    }
+    const LRESULT result = CallWindowProcW(buttonProcedure, button, message, wParam, lParam);
     switch (message) {
     case WM_SETFOCUS:
-        setLook(usualDefault, false);
+        setLook(follow->usualDefault, false);
         setLook(button, true);
         break;
     case WM_KILLFOCUS:
         setLook(button, false);
-        setLook(usualDefault, true);
-        break;
-    case WM_NCDESTROY:
-        RemoveWindowSubclass(button, followFocus, id);
+        setLook(follow->usualDefault, true);
         break;
     default:
         break;
@@ -38,7 +52,13 @@ LRESULT CALLBACK followFocus(HWND button, UINT message, WPARAM wParam, LPARAM lP
 
 void showAsDefaultWhileFocused(HWND button, HWND usualDefault)
 {
-    SetWindowSubclass(button, followFocus, 0, reinterpret_cast<DWORD_PTR>(usualDefault));
+    auto* follow = new FollowFocus{nullptr, usualDefault};
+    if (!SetPropW(button, propertyName, follow)) {
+        delete follow;
+        return;
+    }
+    follow->buttonProcedure =
+        reinterpret_cast<WNDPROC>(SetWindowLongPtrW(button, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(followFocus)));
 }
 
 }  // namespace shell::win32

@@ -20,21 +20,28 @@ std::wstring windowText(HWND window)
 
 }  // namespace
 
-Control::Control(FormWindow& form, const ControlDescription& row, const wchar_t* windowClass, DWORD style,
-                 DWORD extendedStyle)
-    : form_(form), row_(row)
+Control::Control(FormWindow& form, const ControlDescription& row) : form_(form), row_(row) {}
+
+void Control::create(const wchar_t* windowClass, const std::wstring& text, DWORD style, DWORD extendedStyle,
+                     SIZE size, HFONT font)
 {
-    const UINT dpi = form.dpi();
-    window_ = CreateWindowExW(extendedStyle, windowClass, widen(row.text).c_str(), WS_CHILD | WS_VISIBLE | style,
-                              scaled(row.left, dpi), scaled(row.top, dpi), scaled(row.width, dpi),
-                              scaled(row.height, dpi), form.handle(),
-                              reinterpret_cast<HMENU>(static_cast<INT_PTR>(form.nextControlId())),
+    const UINT dpi = form_.dpi();
+    window_ = CreateWindowExW(extendedStyle, windowClass, text.c_str(), WS_CHILD | WS_VISIBLE | style,
+                              scaled(row_.left, dpi), scaled(row_.top, dpi), size.cx, size.cy, form_.handle(),
+                              reinterpret_cast<HMENU>(static_cast<INT_PTR>(form_.nextControlId())),
                               GetModuleHandleW(nullptr), nullptr);
     if (window_ == nullptr)
-        throw std::runtime_error("cannot create the control " + std::string(row.name));
+        throw std::runtime_error("cannot create the control " + std::string(row_.name));
     SetWindowLongPtrW(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
-    SendMessageW(window_, WM_SETFONT, reinterpret_cast<WPARAM>(form.windowFont()), FALSE);
-    form.adopt(*this);
+    SendMessageW(window_, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    form_.adopt(*this);
+}
+
+void Control::create(const wchar_t* windowClass, DWORD style, DWORD extendedStyle)
+{
+    const UINT dpi = form_.dpi();
+    create(windowClass, widen(row_.text), style, extendedStyle, {scaled(row_.width, dpi), scaled(row_.height, dpi)},
+           form_.windowFont());
 }
 
 Control::~Control()
@@ -83,12 +90,16 @@ void Control::applyDpi(UINT dpi)
 // drawing ever differ by a pixel, the text is clipped instead of wrapped out of sight.
 // SS_NOPREFIX shows an "&" as it is.
 Label::Label(FormWindow& form, const ControlDescription& row, Colour background)
-    : Control(form, row, L"STATIC", SS_LEFTNOWORDWRAP | SS_NOPREFIX, 0),
+    : Control(form, row),
       fontDescription_(row.font.value_or(form.description().windowFont)),
+      font_(createFont(fontDescription_, form.dpi())),
       background_(background),
       brush_(solidBrush(background))
 {
-    applyDpi(form.dpi());
+    // Made at its text's size in its own font at once; the form fits its scroll bars when
+    // all its controls are in.
+    const std::wstring text = widen(row.text);
+    create(L"STATIC", text, SS_LEFTNOWORDWRAP | SS_NOPREFIX, 0, textSize(form.handle(), text), font_.get());
 }
 
 void Label::setText(std::string_view text)
@@ -117,21 +128,23 @@ void Label::applyDpi(UINT dpi)
 
 // The text's extent in the label's font by the font's cell height; an empty label is one
 // blank wide.
-void Label::fitText()
+SIZE Label::textSize(HWND window, std::wstring_view text) const
 {
-    std::wstring text = windowText(handle());
     if (text.empty())
         text = L" ";
     SIZE extent{};
     TEXTMETRICW metrics{};
-    {
-        const WindowDc dc(handle());
-        const SelectedObject font(dc.get(), font_.get());
-        GetTextExtentPoint32W(dc.get(), text.c_str(), static_cast<int>(text.size()), &extent);
-        GetTextMetricsW(dc.get(), &metrics);
-    }
-    SetWindowPos(handle(), nullptr, 0, 0, extent.cx, metrics.tmHeight,
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    const WindowDc dc(window);
+    const SelectedObject font(dc.get(), font_.get());
+    GetTextExtentPoint32W(dc.get(), text.data(), static_cast<int>(text.size()), &extent);
+    GetTextMetricsW(dc.get(), &metrics);
+    return {extent.cx, metrics.tmHeight};
+}
+
+void Label::fitText()
+{
+    const SIZE size = textSize(handle(), windowText(handle()));
+    SetWindowPos(handle(), nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     InvalidateRect(handle(), nullptr, TRUE);
     form().controlResized();
 }
@@ -146,15 +159,17 @@ HBRUSH Label::prepare(HDC dc) const
 }
 
 Edit::Edit(FormWindow& form, const ControlDescription& row)
-    : Control(form, row, L"EDIT", WS_TABSTOP | ES_LEFT | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE)
+    : Control(form, row)
 {
+    create(L"EDIT", WS_TABSTOP | ES_LEFT | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE);
     // The control's own limit (32767 on Windows, 30000 under Wine) is lifted to the largest.
     SendMessageW(handle(), EM_SETLIMITTEXT, 0, 0);
 }
 
 Button::Button(FormWindow& form, const ControlDescription& row, std::function<void()> onClick)
-    : Control(form, row, L"BUTTON", WS_TABSTOP | BS_PUSHBUTTON, 0), onClick_(std::move(onClick))
+    : Control(form, row), onClick_(std::move(onClick))
 {
+    create(L"BUTTON", WS_TABSTOP | BS_PUSHBUTTON, 0);
     // With no default button in the window, the button with the focus is the one Enter
     // presses, and it looks so.
     showAsDefaultWhileFocused(handle());

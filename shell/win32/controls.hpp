@@ -35,8 +35,13 @@ public:
     static Control* fromHandle(HWND window);
 
 protected:
-    Control(FormWindow& form, const ControlDescription& row, const wchar_t* windowClass, DWORD style,
-            DWORD extendedStyle);
+    Control(FormWindow& form, const ControlDescription& row);
+
+    // Creates the window at the described place, of `size` (device pixels) with `font`, or
+    // at the described size with the form's font.
+    void create(const wchar_t* windowClass, const std::wstring& text, DWORD style, DWORD extendedStyle, SIZE size,
+                HFONT font);
+    void create(const wchar_t* windowClass, DWORD style, DWORD extendedStyle);
 
     FormWindow& form() const { return form_; }
     const ControlDescription& row() const { return row_; }
@@ -44,7 +49,7 @@ protected:
 private:
     FormWindow& form_;
     const ControlDescription& row_;
-    HWND window_;
+    HWND window_ = nullptr;
 };
 
 // A STATIC control of one line of plain text that sizes itself to the text in its own font,
@@ -62,6 +67,8 @@ public:
     HBRUSH prepare(HDC dc) const;
 
 private:
+    // Measured on `window`'s device context.
+    SIZE textSize(HWND window, std::wstring_view text) const;
     void fitText();
 
     FontDescription fontDescription_;

@@ -1,7 +1,5 @@
 #include "form_window.hpp"
 
-#include <commctrl.h>
-
 #include <algorithm>
 #include <stdexcept>
 

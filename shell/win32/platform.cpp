@@ -1,5 +1,4 @@
 #include <windows.h>
-#include <commctrl.h>
 
 #include <utility>
 
@@ -64,8 +63,6 @@ public:
           smallIcon_(loadIcon(GetSystemMetrics(SM_CXSMICON))),
           app_(icon_, smallIcon_)
     {
-        const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES};
-        InitCommonControlsEx(&controls);
         FormWindow::registerClass(icon_, smallIcon_);
         readDecimalSeparator();
         app_.onSettingChange([this] { readDecimalSeparator(); });
