@@ -66,19 +66,7 @@ void AppWindow::show(HWND form, Start start)
 
 LRESULT CALLBACK AppWindow::procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    try {
-        if (message == WM_NCCREATE) {
-            auto* self = static_cast<AppWindow*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
-            self->window_ = window;
-            SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
-        }
-        if (auto* self = reinterpret_cast<AppWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA)))
-            return self->handle(message, wParam, lParam);
-    } catch (...) {
-        reportEscapedError();
-        return 0;
-    }
-    return DefWindowProcW(window, message, wParam, lParam);
+    return ownedWindowProcedure<AppWindow, &AppWindow::window_, &AppWindow::handle>(window, message, wParam, lParam);
 }
 
 LRESULT AppWindow::handle(UINT message, WPARAM wParam, LPARAM lParam)

@@ -175,19 +175,7 @@ void FormWindow::moveFocus(bool previous)
 
 LRESULT CALLBACK FormWindow::procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    try {
-        if (message == WM_NCCREATE) {
-            auto* form = static_cast<FormWindow*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
-            form->window_ = window;
-            SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(form));
-        }
-        if (auto* form = reinterpret_cast<FormWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA)))
-            return form->handle(message, wParam, lParam);
-    } catch (...) {
-        reportEscapedError();
-        return 0;
-    }
-    return DefWindowProcW(window, message, wParam, lParam);
+    return ownedWindowProcedure<FormWindow, &FormWindow::window_, &FormWindow::handle>(window, message, wParam, lParam);
 }
 
 LRESULT FormWindow::handle(UINT message, WPARAM wParam, LPARAM lParam)
