@@ -175,6 +175,44 @@ TEST_P(Window, ClosesWithExitCodeZero)
     }
 }
 
+// Positions, sizes and font heights are pixels at 96 dpi, scaled by the screen's DPI: at
+// 192 dpi everything is doubled. The setting is written before the program starts and put
+// back afterwards.
+TEST(Window, ScalesWithTheScreenDpi)
+{
+    HKEY desktop = nullptr;
+    ASSERT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, L"Control Panel\\Desktop", 0, KEY_QUERY_VALUE | KEY_SET_VALUE, &desktop),
+              ERROR_SUCCESS);
+    DWORD saved = 0;
+    DWORD savedSize = sizeof saved;
+    const bool hadValue = RegQueryValueExW(desktop, L"LogPixels", nullptr, nullptr, reinterpret_cast<BYTE*>(&saved),
+                                           &savedSize) == ERROR_SUCCESS;
+    const DWORD doubled = 192;
+    RegSetValueExW(desktop, L"LogPixels", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&doubled), sizeof doubled);
+    std::vector<Place> places;
+    Place label;
+    {
+        Program program(programPath("speedcalc"));
+        places.push_back(placeOf(program.window()));
+        for (const char* name : {"Edit1", "Button1", "Button2"})
+            places.push_back(placeOf(program.control(idOf(speedWindow.form, name))));
+        label = placeOf(program.control(idOf(speedWindow.form, "Label1")));
+        EXPECT_TRUE(screenshot(program.window(), artifact("speedcalc-win32-192dpi")));
+    }
+    if (hadValue)
+        RegSetValueExW(desktop, L"LogPixels", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&saved), savedSize);
+    else
+        RegDeleteValueW(desktop, L"LogPixels");
+    RegCloseKey(desktop);
+
+    EXPECT_EQ(places, (std::vector<Place>{{384, 218, 1036, 798}, {576, 208, 242, 42}, {112, 480, 150, 50},
+                                          {624, 480, 150, 50}}));
+    EXPECT_EQ(label.left, 32);
+    EXPECT_EQ(label.top, 80);
+    EXPECT_NEAR(label.height, 2 * 27, 4) << "the font's height doubles too";
+    EXPECT_NEAR(label.width, 2 * 447, 12);
+}
+
 // Started maximised it starts maximised; started minimised without activation, minimised;
 // any other request shows it at its described place.
 struct ShowCase {

@@ -303,6 +303,10 @@ bool screenshot(HWND window, const std::wstring& bmpFile)
 {
     RECT rect{};
     GetWindowRect(window, &rect);
+    // Only what is on the screen: a copy that reaches past its edge copies nothing at all.
+    const RECT screenRect{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+    if (!IntersectRect(&rect, &rect, &screenRect))
+        return false;
     const int width = rect.right - rect.left;
     const int height = rect.bottom - rect.top;
     HDC screen = GetDC(nullptr);

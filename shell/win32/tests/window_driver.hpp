@@ -99,7 +99,8 @@ std::wstring accessibleName(HWND control);
 // The texts of a dialog's children of the given class, in z-order.
 std::vector<std::wstring> childTexts(HWND dialog, const std::wstring& windowClass);
 
-// Writes what the screen shows of `window` (frame included) as a 24-bit BMP file.
+// Writes what the screen shows of `window` (frame included, as far as it is on the screen)
+// as a 24-bit BMP file.
 bool screenshot(HWND window, const std::wstring& bmpFile);
 
 }  // namespace driver
