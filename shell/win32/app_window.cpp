@@ -85,9 +85,6 @@ LRESULT AppWindow::handle(UINT message, WPARAM wParam, LPARAM lParam)
         if (settingChanged_)
             settingChanged_();
         break;
-    case WM_NCDESTROY:
-        SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
-        break;
     default:
         break;
     }

@@ -11,7 +11,8 @@ void reportEscapedError() noexcept;
 
 // The window procedure of a class whose windows each belong to one object of `Owner`: the
 // object comes as CreateWindowExW's last argument, learns its window in `windowOf` and
-// handles every message after that in `handler`; an exception goes no further than here.
+// handles every message after that in `handler`, up to WM_NCDESTROY; an exception goes no
+// further than here.
 template <class Owner, HWND Owner::*windowOf, LRESULT (Owner::*handler)(UINT, WPARAM, LPARAM)>
 LRESULT CALLBACK ownedWindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
@@ -21,8 +22,12 @@ LRESULT CALLBACK ownedWindowProcedure(HWND window, UINT message, WPARAM wParam, 
             owner->*windowOf = window;
             SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(owner));
         }
-        if (auto* owner = reinterpret_cast<Owner*>(GetWindowLongPtrW(window, GWLP_USERDATA)))
+        if (auto* owner = reinterpret_cast<Owner*>(GetWindowLongPtrW(window, GWLP_USERDATA))) {
+            // The last message: the object lets go of the window.
+            if (message == WM_NCDESTROY)
+                SetWindowLongPtrW(window, GWLP_USERDATA, 0);
             return (owner->*handler)(message, wParam, lParam);
+        }
     } catch (...) {
         reportEscapedError();
         return 0;

@@ -178,7 +178,7 @@ TEST_P(Window, ClosesWithExitCodeZero)
 // Positions, sizes and font heights are pixels at 96 dpi, scaled by the screen's DPI: at
 // 192 dpi everything is doubled. The setting is written before the program starts and put
 // back afterwards.
-TEST(Window, ScalesWithTheScreenDpi)
+TEST(ScreenDpi, DoublesEverythingAt192Dpi)
 {
     HKEY desktop = nullptr;
     ASSERT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, L"Control Panel\\Desktop", 0, KEY_QUERY_VALUE | KEY_SET_VALUE, &desktop),
