@@ -1,7 +1,8 @@
 // Runs a test program built for the browser (a GoogleTest .js + .wasm pair) in a page of
 // headless Chromium, as CTest's emulator: prints what the program prints and exits with its
 // status. The page carries the site's window manager and style sheet, so the program's
-// windows are made as in the real pages.
+// windows are made as in the real pages. The program sees the KAZCALC_* variables of the
+// environment; KAZCALC_BROWSER_LOCALE sets the browser's language (default en-US).
 //
 //   node browser-run.mjs PROGRAM.js [ARGUMENTS...]    (KAZCALC_WEB_SITE: the built site)
 import { writeFileSync, mkdtempSync, rmSync } from 'node:fs';
@@ -27,8 +28,10 @@ writeFileSync(path.join(pages, 'run.html'), `<!DOCTYPE html>
 <link rel="stylesheet" href="kazcalc.css">
 <script src="run-setup.js"></script><script src="desktop.js"></script>
 <script src="program/${name}"></script></head><body></body></html>\n`);
+const environment = Object.fromEntries(Object.entries(process.env).filter(([name]) => name.startsWith('KAZCALC_')));
 writeFileSync(path.join(pages, 'run-setup.js'), `var Module = {
   arguments: ${JSON.stringify(programArguments)},
+  preRun: [() => { Object.assign(Module.ENV, ${JSON.stringify(environment)}); }],
   print: (text) => console.log(text),
   printErr: (text) => console.error(text),
   onExit: (status) => { window.kazcalcExit(status); },
@@ -44,7 +47,7 @@ const routes = {
   [`/program/${name.replace(/\.js$/, '.wasm')}`]: path.join(programDir, name.replace(/\.js$/, '.wasm')),
 };
 const server = await serve(site, { routes });
-const browser = await launchChromium({ locale: 'en-US' });
+const browser = await launchChromium({ locale: process.env.KAZCALC_BROWSER_LOCALE || 'en-US' });
 let status = 1;
 try {
   const page = await browser.context.newPage();
