@@ -1,13 +1,16 @@
 // The speed and mass conversions: entry text in, the whole sentence or the conversion error out.
 #include "conversion/conversion.hpp"
 
-#include "row_name.hpp"
+#include <kazcalc/testing/rows.hpp>
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 namespace conversion_tests {
+
+using kazcalc::testing::PrintTo;
+using kazcalc::testing::rowName;
 
 using conversion::ConversionError;
 using conversion::ConversionVariant;

@@ -1,7 +1,7 @@
 // Number display: 18-digit rounding, 15-digit cut, fixed form, the caller's separator.
 #include "conversion/conversion.hpp"
 
-#include "row_name.hpp"
+#include <kazcalc/testing/rows.hpp>
 
 #include <gtest/gtest.h>
 
@@ -9,6 +9,9 @@
 #include <string>
 
 namespace conversion_tests {
+
+using kazcalc::testing::PrintTo;
+using kazcalc::testing::rowName;
 
 using conversion::FloatToStr;
 using conversion::Quotient;

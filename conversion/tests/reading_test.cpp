@@ -1,7 +1,7 @@
 // Whole-number reading: accepted forms with their values, rejected forms with their message.
 #include "conversion/conversion.hpp"
 
-#include "row_name.hpp"
+#include <kazcalc/testing/rows.hpp>
 
 #include <gtest/gtest.h>
 
@@ -9,6 +9,9 @@
 #include <string>
 
 namespace conversion_tests {
+
+using kazcalc::testing::PrintTo;
+using kazcalc::testing::rowName;
 
 using conversion::ConversionError;
 using conversion::StrToInt;

@@ -10,15 +10,16 @@
 
 #include <shell/application.hpp>
 #include <shell/testing/dialog_recorder.hpp>
-#include <shell/testing/rows.hpp>
+#include <kazcalc/testing/rows.hpp>
 
 #include "converter_form.hpp"
+#include "sentence_separator.hpp"
 
 namespace {
 
 using shell::testing::DialogRecorder;
-using shell::testing::PrintTo;
-using shell::testing::rowName;
+using kazcalc::testing::PrintTo;
+using kazcalc::testing::rowName;
 using shell::testing::ShownErrorBox;
 
 // The separator this run expects: KAZCALC_EXPECTED_SEPARATOR when set, which pins the
@@ -27,17 +28,6 @@ std::string expectedSeparator()
 {
     const char* pinned = std::getenv("KAZCALC_EXPECTED_SEPARATOR");
     return pinned != nullptr ? std::string(pinned) : shell::decimalSeparator();
-}
-
-// The sentences below are written with "."; the first full stop after " – это " is the
-// separator.
-std::string withSeparator(std::string sentence)
-{
-    const std::size_t middle = sentence.find(" – это ");
-    const std::size_t point = middle == std::string::npos ? middle : sentence.find('.', middle);
-    if (point != std::string::npos)
-        sentence.replace(point, 1, expectedSeparator());
-    return sentence;
 }
 
 // An entry and a click on "есептеу".
@@ -62,7 +52,7 @@ TEST_P(Calculation, EntryGivesSentence)
     const DialogRecorder dialogs;
     TForm1 form(*row.window);
     calculate(form, row.entry);
-    EXPECT_EQ(form.Label3->Caption(), withSeparator(std::string(row.sentence)));
+    EXPECT_EQ(form.Label3->Caption(), withSeparator(std::string(row.sentence), expectedSeparator()));
     EXPECT_EQ(form.Edit1->Text(), row.entry);
     EXPECT_TRUE(dialogs.errorBoxes().empty());
 

@@ -12,6 +12,7 @@
 #include <shell/qt/widgets.hpp>
 
 #include "converter_form.hpp"
+#include "sentence_separator.hpp"
 
 namespace {
 
@@ -21,14 +22,10 @@ const ConverterWindow& windowNamed(const QString& name)
 }
 
 // The separator the test's locale gives; results below are written with ".".
-QString withSeparator(QString sentence)
+QString withSeparator(const QString& sentence)
 {
     const QString separator = qEnvironmentVariable("KAZCALC_EXPECTED_SEPARATOR", QStringLiteral("."));
-    const qsizetype middle = sentence.indexOf(QStringLiteral(" – это "));
-    const qsizetype point = sentence.indexOf(QLatin1Char('.'), middle);
-    if (point >= 0)
-        sentence.replace(point, 1, separator);
-    return sentence;
+    return QString::fromStdString(::withSeparator(sentence.toStdString(), separator.toStdString()));
 }
 
 // The window, shown, with its widgets.

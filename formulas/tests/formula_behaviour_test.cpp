@@ -11,15 +11,15 @@
 
 #include <shell/application.hpp>
 #include <shell/testing/dialog_recorder.hpp>
-#include <shell/testing/rows.hpp>
+#include <kazcalc/testing/rows.hpp>
 
 #include "formula_form.hpp"
 
 namespace {
 
 using shell::testing::DialogRecorder;
-using shell::testing::PrintTo;
-using shell::testing::rowName;
+using kazcalc::testing::PrintTo;
+using kazcalc::testing::rowName;
 using shell::testing::ShownErrorBox;
 
 const std::string triangle = "S=ah/2;   a-табаны;   h-биіктігі";

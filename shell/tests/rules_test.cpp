@@ -7,12 +7,12 @@
 #include <vector>
 
 #include <shell/rules.hpp>
-#include <shell/testing/rows.hpp>
+#include <kazcalc/testing/rows.hpp>
 
 namespace {
 
-using shell::testing::PrintTo;
-using shell::testing::rowName;
+using kazcalc::testing::PrintTo;
+using kazcalc::testing::rowName;
 
 std::string repeated(std::string_view piece, std::size_t times)
 {

@@ -1,6 +1,6 @@
 #include "gdi.hpp"
 
-#include "text.hpp"
+#include "shell/win32/text.hpp"
 
 namespace shell::win32 {
 

@@ -8,7 +8,7 @@
 #include "input_dialog.hpp"
 #include "resources/resource_ids.h"
 #include "shell/win32/locale.hpp"
-#include "text.hpp"
+#include "shell/win32/text.hpp"
 
 namespace shell::win32 {
 

@@ -71,7 +71,7 @@ const ConverterWindow& tableOf(std::string_view program)
 
 class Entry : public testing::TestWithParam<EntryCase> {};
 
-INSTANTIATE_TEST_SUITE_P(Entries, Entry, testing::ValuesIn(entryCases), caseName<EntryCase>);
+INSTANTIATE_TEST_SUITE_P(Entries, Entry, testing::ValuesIn(entryCases), rowName<EntryCase>);
 
 // After a first accepted entry, the row's entry: its sentence in the result label, or the
 // error box with the program title, the error icon and one OK, the window disabled under it,
@@ -307,7 +307,7 @@ const SeparatorCase separatorCases[] = {
 
 class Separator : public testing::TestWithParam<SeparatorCase> {};
 
-INSTANTIATE_TEST_SUITE_P(Settings, Separator, testing::ValuesIn(separatorCases), caseName<SeparatorCase>);
+INSTANTIATE_TEST_SUITE_P(Settings, Separator, testing::ValuesIn(separatorCases), rowName<SeparatorCase>);
 
 // The setting is written before the program starts and put back afterwards.
 TEST_P(Separator, ComesFromTheUserLocale)

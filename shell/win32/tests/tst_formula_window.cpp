@@ -110,7 +110,7 @@ const AnswerCase answerCases[] = {
 
 class Answer : public testing::TestWithParam<AnswerCase> {};
 
-INSTANTIATE_TEST_SUITE_P(Answers, Answer, testing::ValuesIn(answerCases), caseName<AnswerCase>);
+INSTANTIATE_TEST_SUITE_P(Answers, Answer, testing::ValuesIn(answerCases), rowName<AnswerCase>);
 
 TEST_P(Answer, ShowsTheFormula)
 {

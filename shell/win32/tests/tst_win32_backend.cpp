@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -80,7 +81,8 @@ protected:
         }
     }
 
-    HWND window() const { return static_cast<shell::win32::FormWindow&>(form_->peer()).handle(); }
+    shell::win32::FormWindow& form() const { return static_cast<shell::win32::FormWindow&>(form_->peer()); }
+    HWND window() const { return form().handle(); }
     HWND handle(std::string_view name) const
     {
         return static_cast<shell::win32::Control&>(form_->control<TControl>(name).peer()).handle();
@@ -160,6 +162,19 @@ TEST_F(Win32Backend, EnterAndEscFromTheDialogManagerClickOnlyTheFocusedButton)
     EXPECT_EQ(clicks_, 2);
 }
 
+// The form's own window holds no control: with the focus on the form itself, the control
+// looked up for the focus is none, Enter clicks nothing and no button is the default.
+TEST_F(Win32Backend, FocusOnTheFormItselfIsNoControl)
+{
+    SetFocus(window());
+    ASSERT_EQ(GetFocus(), window());
+    EXPECT_EQ(form().controlOf(GetFocus()), nullptr);
+    EXPECT_EQ(form().controlOf(handle("Button1")), &form_->control<TControl>("Button1").peer());
+    command(IDOK);
+    EXPECT_EQ(clicks_, 0);
+    EXPECT_EQ(SendMessageW(window(), DM_GETDEFID, 0, 0), 0);
+}
+
 TEST_F(Win32Backend, FocusedButtonLooksDefaultAndIsTheDefaultId)
 {
     SetFocus(handle("Button1"));
@@ -220,6 +235,37 @@ TEST_F(Win32Backend, ScrollBarShowsWhileALabelReachesPastTheClientArea)
     GetWindowRect(handle("Label2"), &place);
     MapWindowPoints(nullptr, window(), reinterpret_cast<POINT*>(&place), 2);
     EXPECT_EQ(place.left, 8);
+}
+
+// Windows keeps a window within 32767 pixels; a label wider than that still scrolls to its
+// end, and there its last characters are on the screen. Blanks draw nothing, so the end
+// shows dark pixels only if the text's last characters are drawn there.
+TEST_F(Win32Backend, WideLabelScrolledToItsEndShowsItsLastCharacters)
+{
+    auto& label = form_->control<TLabel>("Label2");
+    label.SetCaption(std::string(12000, ' ') + "5 м/с");
+    const shell::Bounds bounds = label.BoundsRect();
+    EXPECT_GT(bounds.width, 40000);
+
+    SendMessageW(window(), WM_HSCROLL, SB_BOTTOM, 0);
+    UpdateWindow(window());
+    pump();
+    RECT client;
+    GetClientRect(window(), &client);
+    const int end = bounds.left + bounds.width - GetScrollPos(window(), SB_HORZ);
+    EXPECT_EQ(end, client.right) << "scrolled to the label's end";
+
+    HDC screen = GetDC(nullptr);
+    int dark = 0;
+    for (int x = std::max(0, end - 40); x < end; ++x)
+        for (int y = bounds.top; y < bounds.top + bounds.height; ++y) {
+            POINT point{x, y};
+            ClientToScreen(window(), &point);
+            const COLORREF pixel = GetPixel(screen, point.x, point.y);
+            dark += GetRValue(pixel) + GetGValue(pixel) + GetBValue(pixel) < 200 ? 1 : 0;
+        }
+    ReleaseDC(nullptr, screen);
+    EXPECT_GT(dark, 20) << "the last characters \"5 м/с\" are drawn at the end";
 }
 
 TEST_F(Win32Backend, ErrorFromAClickHandlerGoesToTheErrorBox)
