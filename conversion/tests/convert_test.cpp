@@ -35,6 +35,7 @@ TEST_P(Conversion, BuildsTheSentenceByteForByte)
 }
 
 // The examples of the accepted entries, each with its sentence.
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(EdgeCases, Conversion, testing::Values(
     Sentence{"speed_100", &speedVariant, "100", ".",
              "100 км/ч – это 27.7777777777778 м/с"},
@@ -52,7 +53,9 @@ INSTANTIATE_TEST_SUITE_P(EdgeCases, Conversion, testing::Values(
     Sentence{"mass_x_prefix", &massVariant, "x1A", ".", "x1A т – это 26000 кг"},
     Sentence{"speed_0", &speedVariant, "0", ".", "0 км/ч – это 0 м/с"}),
     rowName<Sentence>);
+// clang-format on
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Separators, Conversion, testing::Values(
     Sentence{"speed_comma", &speedVariant, "100", ",", "100 км/ч – это 27,7777777777778 м/с"},
     Sentence{"speed_arabic_separator", &speedVariant, "9", "\xD9\xAB",
@@ -61,6 +64,7 @@ INSTANTIATE_TEST_SUITE_P(Separators, Conversion, testing::Values(
     Sentence{"speed_entry_kept_as_typed", &speedVariant, "  +0x0024", ",",
              "  +0x0024 км/ч – это 10 м/с"}),
     rowName<Sentence>);
+// clang-format on
 
 TEST(ConversionTexts, VariantsCarryTheFixedTexts)
 {
@@ -92,6 +96,7 @@ TEST_P(ConversionErrors, BothVariantsRaiseTheErrorQuotingTheEntry)
     }
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(EdgeCases, ConversionErrors, testing::Values(
     Refused{"empty", ""},
     Refused{"trailing_blank", "5 "},
@@ -112,6 +117,7 @@ INSTANTIATE_TEST_SUITE_P(EdgeCases, ConversionErrors, testing::Values(
     Refused{"long_digits", std::string(100000, '7')},
     Refused{"long_letters", std::string(100000, 'a')}),
     rowName<Refused>);
+// clang-format on
 
 TEST(ConversionErrorMessage, EmptyEntryGivesTwoApostrophes)
 {
@@ -122,7 +128,9 @@ TEST(ConversionErrorMessage, EmptyEntryGivesTwoApostrophes)
 
 TEST(ConversionErrorMessage, KeepsEveryByteOfTheEntry)
 {
-    const std::string entry("1\0" "2 \xD0\xB1\xFF", 7);
+    const std::string entry("1\0"
+                            "2 \xD0\xB1\xFF",
+                            7);
     try {
         convert(speedVariant, entry, ".");
         ADD_FAILURE() << "converted an entry with a NUL byte";

@@ -4,8 +4,7 @@
 #include <shell/error.hpp>
 
 TForm1::TForm1(const ConverterWindow& window)
-    : TForm(window.form, {{"Button1Click", [this] { Button1Click(); }},
-                          {"Button2Click", [this] { Button2Click(); }}}),
+    : TForm(window.form, {{"Button1Click", [this] { Button1Click(); }}, {"Button2Click", [this] { Button2Click(); }}}),
       Label1(&control<TLabel>("Label1")),
       Label2(&control<TLabel>("Label2")),
       Label3(&control<TLabel>("Label3")),

@@ -8,18 +8,18 @@
 #include <string_view>
 #include <vector>
 
+#include <kazcalc/testing/rows.hpp>
 #include <shell/application.hpp>
 #include <shell/testing/dialog_recorder.hpp>
-#include <kazcalc/testing/rows.hpp>
 
 #include "converter_form.hpp"
 #include "sentence_separator.hpp"
 
 namespace {
 
-using shell::testing::DialogRecorder;
 using kazcalc::testing::PrintTo;
 using kazcalc::testing::rowName;
+using shell::testing::DialogRecorder;
 using shell::testing::ShownErrorBox;
 
 // The separator this run expects: KAZCALC_EXPECTED_SEPARATOR when set, which pins the
@@ -61,6 +61,7 @@ TEST_P(Calculation, EntryGivesSentence)
     EXPECT_EQ(form.Label3->Caption(), row.window == &speedWindow ? "0 км/ч – это 0 м/с" : "0 т – это 0 кг");
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Speed, Calculation, testing::Values(
     CalculationRow{"hundred", &speedWindow, "100", "100 км/ч – это 27.7777777777778 м/с"},
     CalculationRow{"whole_result", &speedWindow, "36", "36 км/ч – это 10 м/с"},
@@ -72,7 +73,9 @@ INSTANTIATE_TEST_SUITE_P(Speed, Calculation, testing::Values(
     CalculationRow{"hexadecimal", &speedWindow, "$24", "$24 км/ч – это 10 м/с"},
     CalculationRow{"leading_zeros", &speedWindow, "00036", "00036 км/ч – это 10 м/с"}),
     rowName<CalculationRow>);
+// clang-format on
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Mass, Calculation, testing::Values(
     CalculationRow{"five_after_blank", &massWindow, " 5", " 5 т – это 5000 кг"},
     CalculationRow{"smallest", &massWindow, "-2147483648", "-2147483648 т – это -2147483648000 кг"},
@@ -80,6 +83,7 @@ INSTANTIATE_TEST_SUITE_P(Mass, Calculation, testing::Values(
     CalculationRow{"hexadecimal_wraps", &massWindow, "$FFFFFFFF", "$FFFFFFFF т – это -1000 кг"},
     CalculationRow{"x_hexadecimal", &massWindow, "x10", "x10 т – это 16000 кг"}),
     rowName<CalculationRow>);
+// clang-format on
 
 struct RejectedRow {
     const char* name;
@@ -122,6 +126,7 @@ TEST_P(RejectedEntry, ErrorBoxLeavesLabel3AsItWas)
 
 using namespace std::string_view_literals;
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Rows, RejectedEntry, testing::Values(
     RejectedRow{"empty", &speedWindow, "", "'' is not a valid integer value."},
     RejectedRow{"fraction", &speedWindow, "1.5", "'1.5' is not a valid integer value."},
@@ -134,6 +139,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, RejectedEntry, testing::Values(
     // A pasted text may hold a NUL character; the message still quotes all of it.
     RejectedRow{"nul_inside", &speedWindow, "5\0" "5"sv, "'5\0" "5' is not a valid integer value."sv}),
     rowName<RejectedRow>);
+// clang-format on
 
 // The window's texts before any calculation.
 TEST(ConverterWindow, StartsWithItsTable)

@@ -80,22 +80,34 @@ void ConvertersTest::windowFromTable_data()
     QTest::addColumn<QColor>("fontColour");  // invalid: the system's window text colour
     const QColor none;
     const QColor red(255, 0, 0), aqua(0, 255, 255), olive(128, 128, 0), skyBlue(166, 202, 240);
-    QTest::newRow("speed Label1") << "speed" << "Label1" << QRect(16, 40, 447, 27)
-                                  << "Км/саг-ты м/с-ка айналдыратын программа" << red << 24 << none;
-    QTest::newRow("speed Label2") << "speed" << "Label2" << QRect(0, 104, 265, 21)
-                                  << "Жылдамдыкты енгизиниз км/саг" << none << 19 << aqua;
-    QTest::newRow("speed Label3") << "speed" << "Label3" << QRect(59, 176, 5, 21) << "" << olive << 19 << none;
-    QTest::newRow("speed Edit1") << "speed" << "Edit1" << QRect(288, 104, 121, 21) << "" << none << 11 << none;
-    QTest::newRow("speed Button1") << "speed" << "Button1" << QRect(56, 240, 75, 25) << "есептеу" << none << 11 << none;
-    QTest::newRow("speed Button2") << "speed" << "Button2" << QRect(312, 240, 75, 25) << "жабу" << none << 11 << none;
-    QTest::newRow("mass Label1") << "mass" << "Label1" << QRect(48, 16, 505, 23)
+    QTest::newRow("speed Label1") << "speed"
+                                  << "Label1" << QRect(16, 40, 447, 27) << "Км/саг-ты м/с-ка айналдыратын программа"
+                                  << red << 24 << none;
+    QTest::newRow("speed Label2") << "speed"
+                                  << "Label2" << QRect(0, 104, 265, 21) << "Жылдамдыкты енгизиниз км/саг" << none << 19
+                                  << aqua;
+    QTest::newRow("speed Label3") << "speed"
+                                  << "Label3" << QRect(59, 176, 5, 21) << "" << olive << 19 << none;
+    QTest::newRow("speed Edit1") << "speed"
+                                 << "Edit1" << QRect(288, 104, 121, 21) << "" << none << 11 << none;
+    QTest::newRow("speed Button1") << "speed"
+                                   << "Button1" << QRect(56, 240, 75, 25) << "есептеу" << none << 11 << none;
+    QTest::newRow("speed Button2") << "speed"
+                                   << "Button2" << QRect(312, 240, 75, 25) << "жабу" << none << 11 << none;
+    QTest::newRow("mass Label1") << "mass"
+                                 << "Label1" << QRect(48, 16, 505, 23)
                                  << "Тоннамен берілген салмакты кг-га аударатын программа " << aqua << 21 << none;
-    QTest::newRow("mass Label2") << "mass" << "Label2" << QRect(32, 88, 198, 19)
-                                 << "Салмакты тоннамен бериниз" << none << 16 << none;
-    QTest::newRow("mass Label3") << "mass" << "Label3" << QRect(96, 144, 5, 23) << "" << skyBlue << 21 << none;
-    QTest::newRow("mass Edit1") << "mass" << "Edit1" << QRect(256, 88, 121, 21) << "" << none << 11 << none;
-    QTest::newRow("mass Button1") << "mass" << "Button1" << QRect(80, 200, 75, 25) << "есептеу" << none << 11 << none;
-    QTest::newRow("mass Button2") << "mass" << "Button2" << QRect(304, 200, 75, 25) << "жабу" << none << 11 << none;
+    QTest::newRow("mass Label2") << "mass"
+                                 << "Label2" << QRect(32, 88, 198, 19) << "Салмакты тоннамен бериниз" << none << 16
+                                 << none;
+    QTest::newRow("mass Label3") << "mass"
+                                 << "Label3" << QRect(96, 144, 5, 23) << "" << skyBlue << 21 << none;
+    QTest::newRow("mass Edit1") << "mass"
+                                << "Edit1" << QRect(256, 88, 121, 21) << "" << none << 11 << none;
+    QTest::newRow("mass Button1") << "mass"
+                                  << "Button1" << QRect(80, 200, 75, 25) << "есептеу" << none << 11 << none;
+    QTest::newRow("mass Button2") << "mass"
+                                  << "Button2" << QRect(304, 200, 75, 25) << "жабу" << none << 11 << none;
 }
 
 void ConvertersTest::windowFromTable()
@@ -115,7 +127,8 @@ void ConvertersTest::windowFromTable()
     QCOMPARE(widget->pos(), geometry.topLeft());
     // Labels size themselves; the faces are metric-compatible, so within a few pixels
     // (2 % of a long text, for the hinting of each glyph).
-    QVERIFY2(qAbs(widget->width() - geometry.width()) <= qMax(5, geometry.width() / 50), qPrintable(QString::number(widget->width())));
+    QVERIFY2(qAbs(widget->width() - geometry.width()) <= qMax(5, geometry.width() / 50),
+             qPrintable(QString::number(widget->width())));
     QVERIFY2(qAbs(widget->height() - geometry.height()) <= 2, qPrintable(QString::number(widget->height())));
     QCOMPARE(QFontInfo(widget->font()).pixelSize(), fontPixels);
     QCOMPARE(QFontInfo(widget->font()).family(),
@@ -150,7 +163,8 @@ void ConvertersTest::startState()
     QVERIFY(QTest::qWaitForWindowActive(&form.window));
     QTRY_COMPARE(form.window.frameGeometry(), QRect(QPoint(192, 109), outerSize));
     QCOMPARE(QApplication::focusWidget(), form.Edit1);
-    QCOMPARE(form.window.grab().toImage().pixelColor(form.window.width() - 10, form.window.height() - 10), QColor(0, 128, 0));
+    QCOMPARE(form.window.grab().toImage().pixelColor(form.window.width() - 10, form.window.height() - 10),
+             QColor(0, 128, 0));
     const char* order[] = {"Button1", "Button2", "Edit1"};
     for (const char* next : order) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -166,12 +180,30 @@ void ConvertersTest::calculation_data()
     QTest::addColumn<QString>("entry");
     QTest::addColumn<QString>("how");
     QTest::addColumn<QString>("result");
-    QTest::newRow("speed 100 mouse") << "speed" << "100" << "mouse" << "100 км/ч – это 27.7777777777778 м/с";
-    QTest::newRow("speed 36 Space") << "speed" << "36" << "space" << "36 км/ч – это 10 м/с";
-    QTest::newRow("speed 1 Enter") << "speed" << "1" << "enter" << "1 км/ч – это 0.277777777777778 м/с";
-    QTest::newRow("mass blank 5 mouse") << "mass" << " 5" << "mouse" << " 5 т – это 5000 кг";
-    QTest::newRow("mass -2147483648 Space") << "mass" << "-2147483648" << "space" << "-2147483648 т – это -2147483648000 кг";
-    QTest::newRow("mass $FFFFFFFF Enter") << "mass" << "$FFFFFFFF" << "enter" << "$FFFFFFFF т – это -1000 кг";
+    QTest::newRow("speed 100 mouse") << "speed"
+                                     << "100"
+                                     << "mouse"
+                                     << "100 км/ч – это 27.7777777777778 м/с";
+    QTest::newRow("speed 36 Space") << "speed"
+                                    << "36"
+                                    << "space"
+                                    << "36 км/ч – это 10 м/с";
+    QTest::newRow("speed 1 Enter") << "speed"
+                                   << "1"
+                                   << "enter"
+                                   << "1 км/ч – это 0.277777777777778 м/с";
+    QTest::newRow("mass blank 5 mouse") << "mass"
+                                        << " 5"
+                                        << "mouse"
+                                        << " 5 т – это 5000 кг";
+    QTest::newRow("mass -2147483648 Space") << "mass"
+                                            << "-2147483648"
+                                            << "space"
+                                            << "-2147483648 т – это -2147483648000 кг";
+    QTest::newRow("mass $FFFFFFFF Enter") << "mass"
+                                          << "$FFFFFFFF"
+                                          << "enter"
+                                          << "$FFFFFFFF т – это -1000 кг";
 }
 
 void ConvertersTest::calculation()
@@ -207,15 +239,22 @@ void ConvertersTest::rejectedEntry_data()
 {
     QTest::addColumn<QString>("entry");
     QTest::addColumn<QString>("message");
-    QTest::newRow("empty") << "" << "'' is not a valid integer value.";
-    QTest::newRow("fraction") << "1.5" << "'1.5' is not a valid integer value.";
-    QTest::newRow("trailing blank") << "5 " << "'5 ' is not a valid integer value.";
-    QTest::newRow("out of range") << "2147483648" << "'2147483648' is not a valid integer value.";
-    QTest::newRow("markup") << "<b>5</b>" << "'<b>5</b>' is not a valid integer value.";
-    QTest::newRow("cyrillic") << "бес" << "'бес' is not a valid integer value.";
+    QTest::newRow("empty") << ""
+                           << "'' is not a valid integer value.";
+    QTest::newRow("fraction") << "1.5"
+                              << "'1.5' is not a valid integer value.";
+    QTest::newRow("trailing blank") << "5 "
+                                    << "'5 ' is not a valid integer value.";
+    QTest::newRow("out of range") << "2147483648"
+                                  << "'2147483648' is not a valid integer value.";
+    QTest::newRow("markup") << "<b>5</b>"
+                            << "'<b>5</b>' is not a valid integer value.";
+    QTest::newRow("cyrillic") << "бес"
+                              << "'бес' is not a valid integer value.";
     // A pasted text may hold a NUL character; the message still quotes all of it.
     const QString withNul = QStringLiteral("5") + QChar(0) + QStringLiteral("5");
-    QTest::newRow("NUL inside") << withNul << QStringLiteral("'") + withNul + QStringLiteral("' is not a valid integer value.");
+    QTest::newRow("NUL inside") << withNul
+                                << QStringLiteral("'") + withNul + QStringLiteral("' is not a valid integer value.");
 }
 
 void ConvertersTest::rejectedEntry()

@@ -7,8 +7,8 @@
 #include <shell/inputbox.hpp>
 
 TForm1::TForm1()
-    : TForm(formulaWindow, {{"Button1Click", [this] { Button1Click(); }},
-                            {"Button2Click", [this] { Button2Click(); }}}),
+    : TForm(formulaWindow,
+            {{"Button1Click", [this] { Button1Click(); }}, {"Button2Click", [this] { Button2Click(); }}}),
       Label1(&control<TLabel>("Label1")),
       Label2(&control<TLabel>("Label2")),
       Label3(&control<TLabel>("Label3")),

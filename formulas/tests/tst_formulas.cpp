@@ -52,7 +52,9 @@ struct ShownForm {
 class ModalAnswers {
 public:
     ModalAnswers(const ShownForm& form, QString typed, Closing closing)
-        : form_(form), typed_(std::move(typed)), closing_(closing),
+        : form_(form),
+          typed_(std::move(typed)),
+          closing_(closing),
           answerer_({[this](QMessageBox& box) { answerBox(box); }, [this](QDialog& dialog) { answerDialog(dialog); }})
     {
     }
@@ -117,7 +119,8 @@ void checkLabel(QLabel* label, const QString& text, const QColor& colour)
     QCOMPARE(label->text(), text);
     QCOMPARE(backgroundOf(label), colour);
     const QFontMetrics metrics(label->font());
-    QCOMPARE(label->size(), QSize(metrics.horizontalAdvance(text.isEmpty() ? QStringLiteral(" ") : text), metrics.height()));
+    QCOMPARE(label->size(),
+             QSize(metrics.horizontalAdvance(text.isEmpty() ? QStringLiteral(" ") : text), metrics.height()));
 }
 
 void checkFigureList(const ShownForm& form)
@@ -191,7 +194,8 @@ void FormulasTest::startState()
     ShownForm form;
     QVERIFY(QTest::qWaitForWindowActive(&form.window));
     QTRY_COMPARE(form.window.frameGeometry(), QRect(192, 109, 659, 480));
-    QCOMPARE(form.window.grab().toImage().pixelColor(form.window.width() - 10, form.window.height() - 10), QColor(0, 128, 0));
+    QCOMPARE(form.window.grab().toImage().pixelColor(form.window.width() - 10, form.window.height() - 10),
+             QColor(0, 128, 0));
     QCOMPARE(QApplication::focusWidget(), form.Button1);
     for (const char* next : {"Button2", "Button1"}) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -227,7 +231,8 @@ void FormulasTest::answer_data()
     QTest::newRow("3 trailing blank") << "3 " << Closing::Enter << "" << maroon << "'3 ' is not a valid integer value.";
     QTest::newRow("empty OK") << "" << Closing::Enter << "" << maroon << rejectedEmpty;
     QTest::newRow("fraction") << "1.5" << Closing::Enter << "" << maroon << "'1.5' is not a valid integer value.";
-    QTest::newRow("markup") << "<b>2</b>" << Closing::Enter << "" << maroon << "'<b>2</b>' is not a valid integer value.";
+    QTest::newRow("markup") << "<b>2</b>" << Closing::Enter << "" << maroon
+                            << "'<b>2</b>' is not a valid integer value.";
     QTest::newRow("cancel button") << "2" << Closing::CancelButton << "" << maroon << rejectedEmpty;
     QTest::newRow("Esc") << "2" << Closing::Escape << "" << maroon << rejectedEmpty;
     QTest::newRow("closed by frame") << "2" << Closing::Frame << "" << maroon << rejectedEmpty;
@@ -252,8 +257,9 @@ void FormulasTest::answer()
     QCOMPARE(answers.prompt, QStringLiteral("Номери-?"));
     QCOMPARE(answers.startText, QString());
     QVERIFY(answers.fieldFocused);
-    QCOMPARE(answers.figuresAtDialog, (QStringList{QStringLiteral("1.Ушбурыш ауданы"), QStringLiteral("2.Трапеция ауданы"),
-                                                   QStringLiteral("3.Шенбер ауданы")}));
+    QCOMPARE(answers.figuresAtDialog,
+             (QStringList{QStringLiteral("1.Ушбурыш ауданы"), QStringLiteral("2.Трапеция ауданы"),
+                          QStringLiteral("3.Шенбер ауданы")}));
     if (message.isEmpty()) {
         QCOMPARE(answers.boxTexts, QStringList());
     } else {
@@ -276,14 +282,10 @@ void FormulasTest::laterAnswers()
         bool rejected;
     };
     const Step steps[] = {
-        {"3 ", Closing::Enter, QString(), maroon, true},
-        {"4", Closing::Enter, QString(), yellow, false},
-        {"2", Closing::Enter, trapezoid, yellow, false},
-        {"4", Closing::Enter, trapezoid, yellow, false},
-        {"3 ", Closing::Enter, trapezoid, yellow, true},
-        {"1", Closing::Escape, trapezoid, yellow, true},
-        {"-1", Closing::Enter, trapezoid, yellow, false},
-        {"x3", Closing::Enter, circle, yellow, false},
+        {"3 ", Closing::Enter, QString(), maroon, true},  {"4", Closing::Enter, QString(), yellow, false},
+        {"2", Closing::Enter, trapezoid, yellow, false},  {"4", Closing::Enter, trapezoid, yellow, false},
+        {"3 ", Closing::Enter, trapezoid, yellow, true},  {"1", Closing::Escape, trapezoid, yellow, true},
+        {"-1", Closing::Enter, trapezoid, yellow, false}, {"x3", Closing::Enter, circle, yellow, false},
         {"$1", Closing::Enter, triangle, yellow, false},
     };
     ShownForm form;

@@ -28,10 +28,12 @@ std::wstring windowText(HWND window)
 
 }  // namespace
 
-Control::Control(FormWindow& form, const ControlDescription& row) : form_(form), row_(row) {}
+Control::Control(FormWindow& form, const ControlDescription& row) : form_(form), row_(row)
+{
+}
 
-void Control::create(const wchar_t* windowClass, const std::wstring& text, DWORD style, DWORD extendedStyle,
-                     SIZE size, HFONT font)
+void Control::create(const wchar_t* windowClass, const std::wstring& text, DWORD style, DWORD extendedStyle, SIZE size,
+                     HFONT font)
 {
     const std::span<const ControlDescription> table = form_.description().controls;
     if (&row_ < table.data() || &row_ >= table.data() + table.size())
@@ -272,8 +274,7 @@ HBRUSH Label::prepare(HDC dc) const
     return brush_.get();
 }
 
-Edit::Edit(FormWindow& form, const ControlDescription& row)
-    : Control(form, row)
+Edit::Edit(FormWindow& form, const ControlDescription& row) : Control(form, row)
 {
     create(L"EDIT", WS_TABSTOP | ES_LEFT | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE);
     // The control's own limit (32767 on Windows, 30000 under Wine) is lifted to the largest.
@@ -281,7 +282,8 @@ Edit::Edit(FormWindow& form, const ControlDescription& row)
 }
 
 Button::Button(FormWindow& form, const ControlDescription& row, std::function<void()> onClick)
-    : Control(form, row), onClick_(std::move(onClick))
+    : Control(form, row),
+      onClick_(std::move(onClick))
 {
     create(L"BUTTON", WS_TABSTOP | BS_PUSHBUTTON, 0);
     // With no default button in the window, the button with the focus is the one Enter

@@ -102,9 +102,8 @@ LRESULT FormKeyboard::onNextDialogControl(WPARAM wParam, LPARAM lParam)
 {
     HWND window = form_.handle();
     HWND focused = GetFocus();
-    HWND target = LOWORD(lParam) != 0
-                      ? reinterpret_cast<HWND>(wParam)
-                      : GetNextDlgTabItem(window, focused == window ? nullptr : focused, wParam != 0);
+    HWND target = LOWORD(lParam) != 0 ? reinterpret_cast<HWND>(wParam)
+                                      : GetNextDlgTabItem(window, focused == window ? nullptr : focused, wParam != 0);
     if (target == nullptr || !IsChild(window, target))
         return 0;
     if ((SendMessageW(target, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL) != 0)

@@ -67,8 +67,8 @@ void FormScroll::scrollTo(int bar, int position)
     if (delta == 0)
         return;
     current = position;
-    ScrollWindowEx(form_.handle(), bar == SB_HORZ ? delta : 0, bar == SB_VERT ? delta : 0, nullptr, nullptr,
-                   nullptr, nullptr, SW_SCROLLCHILDREN | SW_INVALIDATE | SW_ERASE);
+    ScrollWindowEx(form_.handle(), bar == SB_HORZ ? delta : 0, bar == SB_VERT ? delta : 0, nullptr, nullptr, nullptr,
+                   nullptr, SW_SCROLLCHILDREN | SW_INVALIDATE | SW_ERASE);
     SetScrollPos(form_.handle(), bar, position, TRUE);
     form_.scrolled();
 }
@@ -84,15 +84,30 @@ LRESULT FormScroll::onScroll(int bar, WORD request)
     const int line = scaled(scrollLine, form_.dpi());
     int position = info.nPos;
     switch (request) {
-    case SB_LINEUP: position -= line; break;
-    case SB_LINEDOWN: position += line; break;
-    case SB_PAGEUP: position -= page; break;
-    case SB_PAGEDOWN: position += page; break;
+    case SB_LINEUP:
+        position -= line;
+        break;
+    case SB_LINEDOWN:
+        position += line;
+        break;
+    case SB_PAGEUP:
+        position -= page;
+        break;
+    case SB_PAGEDOWN:
+        position += page;
+        break;
     case SB_THUMBTRACK:
-    case SB_THUMBPOSITION: position = info.nTrackPos; break;
-    case SB_TOP: position = 0; break;
-    case SB_BOTTOM: position = last; break;
-    default: return 0;
+    case SB_THUMBPOSITION:
+        position = info.nTrackPos;
+        break;
+    case SB_TOP:
+        position = 0;
+        break;
+    case SB_BOTTOM:
+        position = last;
+        break;
+    default:
+        return 0;
     }
     scrollTo(bar, std::clamp(position, 0, last));
     return 0;

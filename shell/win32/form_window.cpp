@@ -28,14 +28,16 @@ void FormWindow::registerClass(HICON icon, HICON smallIcon)
 }
 
 FormWindow::FormWindow(const FormDescription& description, HWND owner)
-    : description_(description), dpi_(GetDpiForSystem()), background_(solidBrush(description.background))
+    : description_(description),
+      dpi_(GetDpiForSystem()),
+      background_(solidBrush(description.background))
 {
     windowFont_ = createFont(description.windowFont, dpi_);
     // The described rectangle is the outer one, frame and title bar included.
-    window_ = CreateWindowExW(0, className, widen(description.caption).c_str(),
-                              WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, scaled(description.left, dpi_),
-                              scaled(description.top, dpi_), scaled(description.width, dpi_),
-                              scaled(description.height, dpi_), owner, nullptr, GetModuleHandleW(nullptr), this);
+    window_ =
+        CreateWindowExW(0, className, widen(description.caption).c_str(), WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN,
+                        scaled(description.left, dpi_), scaled(description.top, dpi_), scaled(description.width, dpi_),
+                        scaled(description.height, dpi_), owner, nullptr, GetModuleHandleW(nullptr), this);
     if (window_ == nullptr)
         throw Win32Error("CreateWindowExW", "create the window");
     // On a monitor of another DPI than the system's, the window takes that monitor's scale.
@@ -43,8 +45,7 @@ FormWindow::FormWindow(const FormDescription& description, HWND owner)
         dpi_ = dpi;
         windowFont_ = createFont(description.windowFont, dpi_);
         SetWindowPos(window_, nullptr, scaled(description.left, dpi_), scaled(description.top, dpi_),
-                     scaled(description.width, dpi_), scaled(description.height, dpi_),
-                     SWP_NOZORDER | SWP_NOACTIVATE);
+                     scaled(description.width, dpi_), scaled(description.height, dpi_), SWP_NOZORDER | SWP_NOACTIVATE);
     }
 }
 

@@ -14,7 +14,8 @@ std::string describe(std::string_view call, std::string_view purpose, DWORD code
 }  // namespace
 
 Win32Error::Win32Error(std::string_view call, std::string_view purpose, DWORD code)
-    : std::runtime_error(describe(call, purpose, code)), code_(code)
+    : std::runtime_error(describe(call, purpose, code)),
+      code_(code)
 {
 }
 

@@ -45,8 +45,8 @@ QString runInputBox(const QString& caption, const QString& prompt, const QString
                     const std::function<void(const DialogParts&)>& answer, bool* leftOpen = nullptr)
 {
     const shell::qt::testing::ModalAnswerer answerer({{}, [&](QDialog& dialog) { answer(partsOf(&dialog)); }});
-    const std::string returned = InputBox(shell::qt::toUtf8(caption), shell::qt::toUtf8(prompt),
-                                          shell::qt::toUtf8(defaultText));
+    const std::string returned =
+        InputBox(shell::qt::toUtf8(caption), shell::qt::toUtf8(prompt), shell::qt::toUtf8(defaultText));
     if (leftOpen != nullptr)
         *leftOpen = answerer.leftOpen();
     return QString::fromStdString(returned);
@@ -96,20 +96,59 @@ void InputBoxTest::result_data()
     QTest::addColumn<QString>("how");  // the keys or the button that close the dialog
     QTest::addColumn<QString>("result");
     const QString longText(300, QLatin1Char('7'));
-    QTest::newRow("Enter in field") << "" << "12" << "enter" << "12";
-    QTest::newRow("typing replaces default") << "abc" << "x" << "enter" << "x";
-    QTest::newRow("Enter keeps default") << "abc" << "" << "enter" << "abc";
-    QTest::newRow("blanks kept as typed") << "" << "  5 " << "enter" << "  5 ";
-    QTest::newRow("markup kept as typed") << "" << "<b>1</b>" << "enter" << "<b>1</b>";
+    QTest::newRow("Enter in field") << ""
+                                    << "12"
+                                    << "enter"
+                                    << "12";
+    QTest::newRow("typing replaces default") << "abc"
+                                             << "x"
+                                             << "enter"
+                                             << "x";
+    QTest::newRow("Enter keeps default") << "abc"
+                                         << ""
+                                         << "enter"
+                                         << "abc";
+    QTest::newRow("blanks kept as typed") << ""
+                                          << "  5 "
+                                          << "enter"
+                                          << "  5 ";
+    QTest::newRow("markup kept as typed") << ""
+                                          << "<b>1</b>"
+                                          << "enter"
+                                          << "<b>1</b>";
     QTest::newRow("at most 255 characters") << "" << longText << "enter" << longText.left(255);
-    QTest::newRow("OK clicked") << "abc" << "9" << "ok" << "9";
-    QTest::newRow("Tab, Enter on OK") << "abc" << "9" << "tab enter" << "9";
-    QTest::newRow("Tab, Space on OK") << "abc" << "9" << "tab space" << "9";
-    QTest::newRow("Cancel clicked") << "abc" << "9" << "cancel" << "abc";
-    QTest::newRow("Esc") << "abc" << "9" << "escape" << "abc";
-    QTest::newRow("Enter on Cancel") << "abc" << "9" << "tab tab enter" << "abc";
-    QTest::newRow("closed by frame") << "abc" << "9" << "frame" << "abc";
-    QTest::newRow("Cancel with empty default") << "" << "9" << "cancel" << "";
+    QTest::newRow("OK clicked") << "abc"
+                                << "9"
+                                << "ok"
+                                << "9";
+    QTest::newRow("Tab, Enter on OK") << "abc"
+                                      << "9"
+                                      << "tab enter"
+                                      << "9";
+    QTest::newRow("Tab, Space on OK") << "abc"
+                                      << "9"
+                                      << "tab space"
+                                      << "9";
+    QTest::newRow("Cancel clicked") << "abc"
+                                    << "9"
+                                    << "cancel"
+                                    << "abc";
+    QTest::newRow("Esc") << "abc"
+                         << "9"
+                         << "escape"
+                         << "abc";
+    QTest::newRow("Enter on Cancel") << "abc"
+                                     << "9"
+                                     << "tab tab enter"
+                                     << "abc";
+    QTest::newRow("closed by frame") << "abc"
+                                     << "9"
+                                     << "frame"
+                                     << "abc";
+    QTest::newRow("Cancel with empty default") << ""
+                                               << "9"
+                                               << "cancel"
+                                               << "";
 }
 
 void InputBoxTest::result()
@@ -118,7 +157,8 @@ void InputBoxTest::result()
     QFETCH(QString, typed);
     QFETCH(QString, how);
     bool leftOpen = false;
-    const QString returned = runInputBox(QStringLiteral("Формула"), QStringLiteral("Номери-?"), defaultText,
+    const QString returned = runInputBox(
+        QStringLiteral("Формула"), QStringLiteral("Номери-?"), defaultText,
         [&](const DialogParts& parts) {
             QTest::keyClicks(parts.field, typed);
             if (how == QLatin1String("ok")) {
@@ -202,8 +242,10 @@ void InputBoxTest::fixedFrameCentredOnScreen()
     QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
 
     // Centred on the screen, frame included, not over its owner.
-    QVERIFY2(qAbs(frame.center().x() - screen.center().x()) <= 1 && qAbs(frame.center().y() - screen.center().y()) <= 1,
-             qPrintable(QStringLiteral("frame %1,%2 %3x%4").arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height())));
+    QVERIFY2(
+        qAbs(frame.center().x() - screen.center().x()) <= 1 && qAbs(frame.center().y() - screen.center().y()) <= 1,
+        qPrintable(
+            QStringLiteral("frame %1,%2 %3x%4").arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height())));
 
     // The windows' own dialog face at 11 pixels.
     QCOMPARE(QFontInfo(font).family(), QStringLiteral("Liberation Sans"));

@@ -28,20 +28,21 @@ using shell::qt::testing::ModalAnswerer;
 
 namespace {
 
+// clang-format off
 const shell::ControlDescription testControls[] = {
-    {Label, "Label1", 10, 10, 60, 21, "Тақырып", clYellow, timesNewRoman(19), {}, {}, {}},
-    {Label, "Label2", 10, 50, 7, 31, "", clMaroon, timesNewRoman(27), {}, {}, "Edit1"},
-    {Edit, "Edit1", 100, 50, 121, 21, "", {}, {}, 0, {}, {}},
-    {Button, "Button2", 220, 120, 75, 25, "жабу", {}, {}, 2, "Button2Click", {}},
-    {Button, "Button1", 100, 120, 75, 25, "есептеу", {}, {}, 1, "Button1Click", {}},
+    {.kind = Label, .name = "Label1", .left = 10, .top = 10, .width = 60, .height = 21, .text = "Тақырып", .background = clYellow, .font = timesNewRoman(19)},
+    {.kind = Label, .name = "Label2", .left = 10, .top = 50, .width = 7, .height = 31, .text = "", .background = clMaroon, .font = timesNewRoman(27), .promptFor = "Edit1"},
+    {.kind = Edit, .name = "Edit1", .left = 100, .top = 50, .width = 121, .height = 21, .text = "", .tabOrder = 0},
+    {.kind = Button, .name = "Button2", .left = 220, .top = 120, .width = 75, .height = 25, .text = "жабу", .tabOrder = 2, .onClick = "Button2Click"},
+    {.kind = Button, .name = "Button1", .left = 100, .top = 120, .width = 75, .height = 25, .text = "есептеу", .tabOrder = 1, .onClick = "Button1Click"},
 };
-const shell::FormDescription testForm{"Form1", 192, 109, 400, 300, clGreen, msSansSerif(11), testControls};
+const shell::FormDescription testForm{.caption = "Form1", .left = 192, .top = 109, .width = 400, .height = 300, .background = clGreen, .windowFont = msSansSerif(11), .controls = testControls};
+// clang-format on
 
 // Button1 counts its clicks, or throws what the test asks for; Button2 closes the window.
 class TestForm : public TForm {
 public:
-    TestForm()
-        : TForm(testForm, {{"Button1Click", [this] { Button1Click(); }}, {"Button2Click", [this] { Close(); }}})
+    TestForm() : TForm(testForm, {{"Button1Click", [this] { Button1Click(); }}, {"Button2Click", [this] { Close(); }}})
     {
     }
     void Button1Click()
@@ -124,10 +125,14 @@ void ShellTest::titleFromProgramFile_data()
 {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("title");
-    QTest::newRow("exe") << "SpeedCalc.exe" << "Speedcalc";
-    QTest::newRow("cyrillic") << "ЕСЕП.exe" << "Есеп";
-    QTest::newRow("latin accents") << "ÅNGSTRÖM" << "Ångström";
-    QTest::newRow("backslash is a name character") << "Old\\SpeedCalc" << "Old\\speedcalc";
+    QTest::newRow("exe") << "SpeedCalc.exe"
+                         << "Speedcalc";
+    QTest::newRow("cyrillic") << "ЕСЕП.exe"
+                              << "Есеп";
+    QTest::newRow("latin accents") << "ÅNGSTRÖM"
+                                   << "Ångström";
+    QTest::newRow("backslash is a name character") << "Old\\SpeedCalc"
+                                                   << "Old\\speedcalc";
 }
 
 // The title comes from the program's file name as the platform names it, lower-cased by Qt:
@@ -148,11 +153,26 @@ void ShellTest::separatorFromEnvironment_data()
     QTest::addColumn<QString>("lcNumeric");
     QTest::addColumn<QString>("lang");
     QTest::addColumn<QString>("separator");
-    QTest::newRow("C") << "C.UTF-8" << "" << "" << ".";
-    QTest::newRow("LANG kk") << "" << "" << "kk_KZ.UTF-8" << ",";
-    QTest::newRow("LC_NUMERIC beats LANG") << "" << "ru_RU.UTF-8" << "en_US.UTF-8" << ",";
-    QTest::newRow("LC_ALL beats LC_NUMERIC") << "en_US.UTF-8" << "de_DE.UTF-8" << "" << ".";
-    QTest::newRow("LC_ALL comma") << "de_DE.UTF-8" << "en_US.UTF-8" << "en_US.UTF-8" << ",";
+    QTest::newRow("C") << "C.UTF-8"
+                       << ""
+                       << ""
+                       << ".";
+    QTest::newRow("LANG kk") << ""
+                             << ""
+                             << "kk_KZ.UTF-8"
+                             << ",";
+    QTest::newRow("LC_NUMERIC beats LANG") << ""
+                                           << "ru_RU.UTF-8"
+                                           << "en_US.UTF-8"
+                                           << ",";
+    QTest::newRow("LC_ALL beats LC_NUMERIC") << "en_US.UTF-8"
+                                             << "de_DE.UTF-8"
+                                             << ""
+                                             << ".";
+    QTest::newRow("LC_ALL comma") << "de_DE.UTF-8"
+                                  << "en_US.UTF-8"
+                                  << "en_US.UTF-8"
+                                  << ",";
 }
 
 // The locale is read once per process, so each row runs this test program again with the
@@ -351,9 +371,7 @@ void ShellTest::longLabelFollowsTextAndFont()
 {
     TestForm form;
     LabelWidget* label = form.label("Label1");
-    const auto widthOf = [&](QChar character) {
-        return 5000 * advance(label->font(), character);
-    };
+    const auto widthOf = [&](QChar character) { return 5000 * advance(label->font(), character); };
     label->setCaption(QString(5000, QLatin1Char('i')));
     QVERIFY(qAbs(label->width() - widthOf(QLatin1Char('i'))) < 10);
     label->setCaption(QString(5000, QLatin1Char('W')));
@@ -458,10 +476,14 @@ void ShellTest::errorBox_data()
     QTest::addColumn<bool>("standard");
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("conversion error") << true << "'1.5' is not a valid integer value" << "'1.5' is not a valid integer value.";
-    QTest::newRow("markup stays text") << true << "'<b>5</b>' is not a valid integer value" << "'<b>5</b>' is not a valid integer value.";
-    QTest::newRow("cyrillic") << true << "'қ' is not a valid integer value" << "'қ' is not a valid integer value.";
-    QTest::newRow("not a std::exception") << false << "" << "Unknown error.";
+    QTest::newRow("conversion error") << true << "'1.5' is not a valid integer value"
+                                      << "'1.5' is not a valid integer value.";
+    QTest::newRow("markup stays text") << true << "'<b>5</b>' is not a valid integer value"
+                                       << "'<b>5</b>' is not a valid integer value.";
+    QTest::newRow("cyrillic") << true << "'қ' is not a valid integer value"
+                              << "'қ' is not a valid integer value.";
+    QTest::newRow("not a std::exception") << false << ""
+                                          << "Unknown error.";
 }
 
 void ShellTest::errorBox()
@@ -542,8 +564,8 @@ void ShellTest::longErrorBoxKeepsWholeMessage()
     TestForm form;
     form.window().show();
     QVERIFY(QTest::qWaitForWindowActive(&form.window()));
-    const QString quoted = length > 0 ? QString(length - 31, QLatin1Char('7'))
-                                      : QString::fromUcs4(U"\U0001F600").repeated(-length - 31);
+    const QString quoted =
+        length > 0 ? QString(length - 31, QLatin1Char('7')) : QString::fromUcs4(U"\U0001F600").repeated(-length - 31);
     const QString message = QStringLiteral("'") + quoted + QStringLiteral("' is not a valid integer value");
     QCOMPARE(message.toUcs4().size(), qAbs(length));
     const std::string what = message.toStdString();
@@ -637,10 +659,12 @@ void ShellTest::accessibleNames()
 
 void ShellTest::unknownHandlerIsRejected()
 {
+    // clang-format off
     const shell::ControlDescription controls[] = {
-        {Button, "Button1", 0, 0, 75, 25, "OK", {}, {}, 0, "Button9Click", {}},
+        {.kind = Button, .name = "Button1", .left = 0, .top = 0, .width = 75, .height = 25, .text = "OK", .tabOrder = 0, .onClick = "Button9Click"},
     };
-    const shell::FormDescription description{"Form1", 0, 0, 100, 100, clGreen, msSansSerif(11), controls};
+    const shell::FormDescription description{.caption = "Form1", .left = 0, .top = 0, .width = 100, .height = 100, .background = clGreen, .windowFont = msSansSerif(11), .controls = controls};
+    // clang-format on
     QVERIFY_THROWS_EXCEPTION(std::logic_error, TForm(description, {{"Button1Click", [] {}}}));
     TestForm form;
     QVERIFY_THROWS_EXCEPTION(std::logic_error, form.control<TLabel>("Edit1"));

@@ -40,7 +40,8 @@ struct ErrorBox {
     std::vector<std::wstring> buttons;
     bool hasIcon = false;
 };
-std::optional<ErrorBox> currentErrorBox(const Program& program, std::chrono::milliseconds timeout = std::chrono::seconds(10));
+std::optional<ErrorBox> currentErrorBox(const Program& program,
+                                        std::chrono::milliseconds timeout = std::chrono::seconds(10));
 using kazcalc::testing::rowName;
 
 // Presses the box's OK button by the keyboard; false when the box stays open.

@@ -151,14 +151,18 @@ TEST(ConverterWindow, Keyboard)
 
     program.key(VK_TAB);
     ASSERT_EQ(program.focus(), converter.calculate);
-    auto isDefault = [](HWND button) { return (GetWindowLongPtrW(button, GWL_STYLE) & BS_TYPEMASK) == BS_DEFPUSHBUTTON; };
+    auto isDefault = [](HWND button) {
+        return (GetWindowLongPtrW(button, GWL_STYLE) & BS_TYPEMASK) == BS_DEFPUSHBUTTON;
+    };
     EXPECT_TRUE(isDefault(converter.calculate)) << "the focused button is drawn as default";
     EXPECT_FALSE(isDefault(close));
 
     // Alt+Space is left out: it opens the window's system menu.
-    const std::tuple<WORD, unsigned, const char*> blocked[] = {
-        {VK_RETURN, Shift, "Shift+Enter"}, {VK_RETURN, Control, "Ctrl+Enter"}, {VK_RETURN, Alt, "Alt+Enter"},
-        {VK_SPACE, Shift, "Shift+Space"},  {VK_SPACE, Control, "Ctrl+Space"}};
+    const std::tuple<WORD, unsigned, const char*> blocked[] = {{VK_RETURN, Shift, "Shift+Enter"},
+                                                               {VK_RETURN, Control, "Ctrl+Enter"},
+                                                               {VK_RETURN, Alt, "Alt+Enter"},
+                                                               {VK_SPACE, Shift, "Shift+Space"},
+                                                               {VK_SPACE, Control, "Ctrl+Space"}};
     for (const auto& [key, modifier, name] : blocked) {
         program.key(key, modifier);
         EXPECT_EQ(textOf(converter.result), L"") << name;
@@ -318,8 +322,8 @@ TEST_P(Separator, ComesFromTheUserLocale)
               ERROR_SUCCESS);
     wchar_t saved[16] = {};
     DWORD savedSize = sizeof saved;
-    const bool hadValue = RegQueryValueExW(international, L"sDecimal", nullptr, nullptr,
-                                           reinterpret_cast<BYTE*>(saved), &savedSize) == ERROR_SUCCESS;
+    const bool hadValue = RegQueryValueExW(international, L"sDecimal", nullptr, nullptr, reinterpret_cast<BYTE*>(saved),
+                                           &savedSize) == ERROR_SUCCESS;
     const std::wstring setting = GetParam().setting;
     RegSetValueExW(international, L"sDecimal", 0, REG_SZ, reinterpret_cast<const BYTE*>(setting.c_str()),
                    static_cast<DWORD>((setting.size() + 1) * sizeof(wchar_t)));

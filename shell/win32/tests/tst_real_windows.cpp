@@ -206,8 +206,8 @@ TEST(ScreenDpi, DoublesEverythingAt192Dpi)
         RegDeleteValueW(desktop, L"LogPixels");
     RegCloseKey(desktop);
 
-    EXPECT_EQ(places, (std::vector<Place>{{384, 218, 1036, 798}, {576, 208, 242, 42}, {112, 480, 150, 50},
-                                          {624, 480, 150, 50}}));
+    EXPECT_EQ(places, (std::vector<Place>{
+                          {384, 218, 1036, 798}, {576, 208, 242, 42}, {112, 480, 150, 50}, {624, 480, 150, 50}}));
     EXPECT_EQ(label.left, 32);
     EXPECT_EQ(label.top, 80);
     EXPECT_NEAR(label.height, 2 * 27, 4) << "the font's height doubles too";
@@ -226,12 +226,9 @@ struct ShowCase {
 class ShowState : public testing::TestWithParam<ShowCase> {};
 
 const ShowCase showCases[] = {
-    {"maximised", SW_SHOWMAXIMIZED, true, false},
-    {"minimised_not_active", SW_SHOWMINNOACTIVE, false, true},
-    {"normal", SW_SHOWNORMAL, false, false},
-    {"hidden", SW_HIDE, false, false},
-    {"minimised", SW_SHOWMINIMIZED, false, false},
-    {"not_active", SW_SHOWNOACTIVATE, false, false},
+    {"maximised", SW_SHOWMAXIMIZED, true, false},  {"minimised_not_active", SW_SHOWMINNOACTIVE, false, true},
+    {"normal", SW_SHOWNORMAL, false, false},       {"hidden", SW_HIDE, false, false},
+    {"minimised", SW_SHOWMINIMIZED, false, false}, {"not_active", SW_SHOWNOACTIVATE, false, false},
     {"default", SW_SHOWDEFAULT, false, false},
 };
 

@@ -21,15 +21,16 @@ namespace {
 
 using enum shell::ControlKind;
 
-// control, kind, left, top, width, height, text, background, font, tab order, click, prompt for
+// clang-format off
 const shell::ControlDescription controls[] = {
-    {Label, "Label1", 8, 8, 5, 21, "Amount & more", {}, timesNewRoman(19), {}, {}, "Edit1"},
-    {Button, "Button2", 120, 40, 75, 25, "Throw", {}, {}, 2, "Throw", {}},
-    {Edit, "Edit1", 120, 8, 121, 21, "", {}, {}, 0, {}, {}},
-    {Button, "Button1", 8, 40, 75, 25, "Count", {}, {}, 1, "Count", {}},
-    {Label, "Label2", 8, 80, 5, 21, "", clOlive, timesNewRoman(19), {}, {}, {}},
+    {.kind = Label, .name = "Label1", .left = 8, .top = 8, .width = 5, .height = 21, .text = "Amount & more", .font = timesNewRoman(19), .promptFor = "Edit1"},
+    {.kind = Button, .name = "Button2", .left = 120, .top = 40, .width = 75, .height = 25, .text = "Throw", .tabOrder = 2, .onClick = "Throw"},
+    {.kind = Edit, .name = "Edit1", .left = 120, .top = 8, .width = 121, .height = 21, .text = "", .tabOrder = 0},
+    {.kind = Button, .name = "Button1", .left = 8, .top = 40, .width = 75, .height = 25, .text = "Count", .tabOrder = 1, .onClick = "Count"},
+    {.kind = Label, .name = "Label2", .left = 8, .top = 80, .width = 5, .height = 21, .text = "", .background = clOlive, .font = timesNewRoman(19)},
 };
-const shell::FormDescription description{"Form1", 192, 109, 400, 300, clGreen, msSansSerif(11), controls};
+const shell::FormDescription description{.caption = "Form1", .left = 192, .top = 109, .width = 400, .height = 300, .background = clGreen, .windowFont = msSansSerif(11), .controls = controls};
+// clang-format on
 
 class RecordedBoxes : public shell::DialogStandIn {
 public:

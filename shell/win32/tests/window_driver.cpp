@@ -90,8 +90,7 @@ HWND Program::findWindow(const std::wstring& windowClass, HWND except) const
             GetWindowThreadProcessId(candidate, &owner);
             // A window minimised to its task-bar button hides itself under its iconic owner.
             const bool shown = IsWindowVisible(candidate) || IsIconic(GetWindow(candidate, GW_OWNER));
-            if (owner == s.process && candidate != s.except && shown &&
-                classOf(candidate) == *s.windowClass) {
+            if (owner == s.process && candidate != s.except && shown && classOf(candidate) == *s.windowClass) {
                 s.found = candidate;
                 return FALSE;
             }
@@ -251,8 +250,8 @@ std::wstring accessibleName(HWND control)
     IAccessible* accessible = nullptr;
     // The standard object that oleacc makes for the system's controls: a STATIC, EDIT or BUTTON
     // is named by its text, an entry field by the static text just before it.
-    const HRESULT found = CreateStdAccessibleObject(control, OBJID_CLIENT, __uuidof(IAccessible),
-                                                    reinterpret_cast<void**>(&accessible));
+    const HRESULT found =
+        CreateStdAccessibleObject(control, OBJID_CLIENT, __uuidof(IAccessible), reinterpret_cast<void**>(&accessible));
     if (SUCCEEDED(found) && accessible != nullptr) {
         VARIANT self{};
         self.vt = VT_I4;

@@ -17,7 +17,10 @@ std::string rowName(const ::testing::TestParamInfo<Row>& info)
 
 // Found for a row type in a namespace that says `using kazcalc::testing::PrintTo;`.
 template <class Row>
-    requires requires(const Row& row) { row.name; }
+requires requires(const Row& row)
+{
+    row.name;
+}
 void PrintTo(const Row& row, std::ostream* out)
 {
     *out << row.name;
