@@ -73,14 +73,24 @@ void Control::setText(std::string_view text)
     SetWindowTextW(window_, widen(text).c_str());
 }
 
+// Reported where the control stands on the unscrolled client area: its described place.
 Bounds Control::bounds() const
 {
     RECT place;
     GetWindowRect(window_, &place);
-    MapWindowPoints(nullptr, form_.handle(), reinterpret_cast<POINT*>(&place), 2);
-    // Reported where the control stands on the unscrolled client area.
+    const UINT dpi = form_.dpi();
+    return {scaled(row_.left, dpi), scaled(row_.top, dpi), place.right - place.left, place.bottom - place.top};
+}
+
+// Placed from its described place rather than moved by the scroll's step: Windows keeps a
+// window's position within 16 bits, so a control scrolled farther out of view stands at
+// the limit and would come back in the wrong place.
+void Control::followScroll()
+{
+    const UINT dpi = form_.dpi();
     const POINT scroll = form_.scrollPosition();
-    return {place.left + scroll.x, place.top + scroll.y, place.right - place.left, place.bottom - place.top};
+    SetWindowPos(window_, nullptr, scaled(row_.left, dpi) - scroll.x, scaled(row_.top, dpi) - scroll.y, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void Control::applyDpi(UINT dpi)
@@ -155,11 +165,12 @@ void Label::setBackground(Colour colour)
 
 Bounds Label::bounds() const
 {
-    if (!wide_)
-        return Control::bounds();
-    const POINT scroll = form().scrollPosition();
-    const RECT place = placeInView();
-    return {place.left + scroll.x, place.top + scroll.y, size_.cx, size_.cy};
+    Bounds place = Control::bounds();
+    if (wide_) {
+        place.width = size_.cx;
+        place.height = size_.cy;
+    }
+    return place;
 }
 
 void Label::applyDpi(UINT dpi)
@@ -177,6 +188,8 @@ void Label::followScroll()
 {
     if (wide_)
         placeWide();
+    else
+        Control::followScroll();
 }
 
 // The text's extent in the label's font by the font's cell height; an empty label is one

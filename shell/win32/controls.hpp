@@ -31,7 +31,7 @@ public:
     // Places the control and sets its font for the form's DPI.
     virtual void applyDpi(UINT dpi);
     // The form has scrolled, or its client area has changed size.
-    virtual void followScroll() {}
+    virtual void followScroll();
 
 protected:
     Control(FormWindow& form, const ControlDescription& row);

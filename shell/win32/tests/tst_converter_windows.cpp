@@ -3,6 +3,7 @@
 // decimal separator.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <tuple>
 
 #include "converter_windows.hpp"
@@ -132,6 +133,43 @@ TEST(ConverterWindow, ResultLabelSizesItselfToItsText)
     const POINT end = onScreen(converter.result, narrower.width - 1, narrower.height - 2);
     EXPECT_EQ(screenPixel(end.x, end.y), colourOf(clOlive));
     EXPECT_TRUE(screenshot(converter.program.window(), artifact("speedcalc-win32-result")));
+}
+
+// A result wider than a window may be (32767 pixels) still scrolls to its end, and there its
+// last characters are on the screen. The blanks before the number draw nothing but the
+// label's colour, so dark pixels at the end are the last characters' own.
+TEST(ConverterWindow, LongResultScrollsToItsEnd)
+{
+    Converter converter("speedcalc", speedWindow);
+    Program& program = converter.program;
+    HWND window = program.window();
+    const std::wstring entry = std::wstring(10000, L' ') + L"36";
+    SendMessageW(converter.edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(entry.c_str()));
+    program.click(converter.calculate);
+    const std::wstring sentence = entry + L" км/ч – это 10 м/с";
+    ASSERT_TRUE(Program::waitUntil([&] { return textOf(converter.result) == sentence; }))
+        << textOf(converter.result).size() << " characters, ending "
+        << narrow(textOf(converter.result).substr(std::max<std::size_t>(textOf(converter.result).size(), 20) - 20));
+
+    SendMessageW(window, WM_HSCROLL, SB_BOTTOM, 0);
+    program.settle();
+    RECT client;
+    GetClientRect(window, &client);
+    const Place shown = placeOf(converter.result);
+    EXPECT_EQ(shown.left + shown.width, client.right) << "the label's end at the window's right edge";
+
+    const auto rows = speedWindow.form.controls;
+    const shell::ControlDescription& label =
+        *std::find_if(rows.begin(), rows.end(), [](const auto& row) { return row.name == "Label3"; });
+    int dark = 0;
+    for (int x = client.right - 40; x < client.right; ++x)
+        for (int y = label.top; y < label.top + label.height; ++y) {
+            const POINT point = onScreen(window, x, y);
+            const COLORREF pixel = screenPixel(point.x, point.y);
+            dark += GetRValue(pixel) + GetGValue(pixel) + GetBValue(pixel) < 200 ? 1 : 0;
+        }
+    EXPECT_GT(dark, 20) << "the last characters \"м/с\" are drawn at the window's right edge";
+    EXPECT_TRUE(screenshot(window, artifact("speedcalc-win32-long-result-end")));
 }
 
 // Enter and Esc in the entry field do nothing; Space and Enter on the focused button

@@ -267,6 +267,16 @@ TEST_F(Win32Backend, WideLabelScrolledToItsEndShowsItsLastCharacters)
         }
     ReleaseDC(nullptr, screen);
     EXPECT_GT(dark, 20) << "the last characters \"5 м/с\" are drawn at the end";
+
+    // Scrolled back, every control stands where it stood, though Windows keeps a window's
+    // position within 16 bits while it is scrolled that far out of view.
+    SendMessageW(window(), WM_HSCROLL, SB_TOP, 0);
+    RECT place;
+    GetWindowRect(handle("Edit1"), &place);
+    MapWindowPoints(nullptr, window(), reinterpret_cast<POINT*>(&place), 2);
+    EXPECT_EQ(place.left, 120);
+    EXPECT_EQ(place.top, 8);
+    EXPECT_EQ(form_->control<TEdit>("Edit1").BoundsRect().left, 120);
 }
 
 TEST_F(Win32Backend, ErrorFromAClickHandlerGoesToTheErrorBox)
