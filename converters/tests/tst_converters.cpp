@@ -69,6 +69,7 @@ private slots:
     void closesOnZhabu();
 };
 
+// clang-format off
 void ConvertersTest::windowFromTable_data()
 {
     QTest::addColumn<QString>("window");
@@ -80,35 +81,24 @@ void ConvertersTest::windowFromTable_data()
     QTest::addColumn<QColor>("fontColour");  // invalid: the system's window text colour
     const QColor none;
     const QColor red(255, 0, 0), aqua(0, 255, 255), olive(128, 128, 0), skyBlue(166, 202, 240);
-    QTest::newRow("speed Label1") << "speed"
-                                  << "Label1" << QRect(16, 40, 447, 27) << "Км/саг-ты м/с-ка айналдыратын программа"
-                                  << red << 24 << none;
-    QTest::newRow("speed Label2") << "speed"
-                                  << "Label2" << QRect(0, 104, 265, 21) << "Жылдамдыкты енгизиниз км/саг" << none << 19
-                                  << aqua;
-    QTest::newRow("speed Label3") << "speed"
-                                  << "Label3" << QRect(59, 176, 5, 21) << "" << olive << 19 << none;
-    QTest::newRow("speed Edit1") << "speed"
-                                 << "Edit1" << QRect(288, 104, 121, 21) << "" << none << 11 << none;
-    QTest::newRow("speed Button1") << "speed"
-                                   << "Button1" << QRect(56, 240, 75, 25) << "есептеу" << none << 11 << none;
-    QTest::newRow("speed Button2") << "speed"
-                                   << "Button2" << QRect(312, 240, 75, 25) << "жабу" << none << 11 << none;
-    QTest::newRow("mass Label1") << "mass"
-                                 << "Label1" << QRect(48, 16, 505, 23)
+    QTest::newRow("speed Label1") << "speed" << "Label1" << QRect(16, 40, 447, 27)
+                                  << "Км/саг-ты м/с-ка айналдыратын программа" << red << 24 << none;
+    QTest::newRow("speed Label2") << "speed" << "Label2" << QRect(0, 104, 265, 21)
+                                  << "Жылдамдыкты енгизиниз км/саг" << none << 19 << aqua;
+    QTest::newRow("speed Label3") << "speed" << "Label3" << QRect(59, 176, 5, 21) << "" << olive << 19 << none;
+    QTest::newRow("speed Edit1") << "speed" << "Edit1" << QRect(288, 104, 121, 21) << "" << none << 11 << none;
+    QTest::newRow("speed Button1") << "speed" << "Button1" << QRect(56, 240, 75, 25) << "есептеу" << none << 11 << none;
+    QTest::newRow("speed Button2") << "speed" << "Button2" << QRect(312, 240, 75, 25) << "жабу" << none << 11 << none;
+    QTest::newRow("mass Label1") << "mass" << "Label1" << QRect(48, 16, 505, 23)
                                  << "Тоннамен берілген салмакты кг-га аударатын программа " << aqua << 21 << none;
-    QTest::newRow("mass Label2") << "mass"
-                                 << "Label2" << QRect(32, 88, 198, 19) << "Салмакты тоннамен бериниз" << none << 16
-                                 << none;
-    QTest::newRow("mass Label3") << "mass"
-                                 << "Label3" << QRect(96, 144, 5, 23) << "" << skyBlue << 21 << none;
-    QTest::newRow("mass Edit1") << "mass"
-                                << "Edit1" << QRect(256, 88, 121, 21) << "" << none << 11 << none;
-    QTest::newRow("mass Button1") << "mass"
-                                  << "Button1" << QRect(80, 200, 75, 25) << "есептеу" << none << 11 << none;
-    QTest::newRow("mass Button2") << "mass"
-                                  << "Button2" << QRect(304, 200, 75, 25) << "жабу" << none << 11 << none;
+    QTest::newRow("mass Label2") << "mass" << "Label2" << QRect(32, 88, 198, 19)
+                                 << "Салмакты тоннамен бериниз" << none << 16 << none;
+    QTest::newRow("mass Label3") << "mass" << "Label3" << QRect(96, 144, 5, 23) << "" << skyBlue << 21 << none;
+    QTest::newRow("mass Edit1") << "mass" << "Edit1" << QRect(256, 88, 121, 21) << "" << none << 11 << none;
+    QTest::newRow("mass Button1") << "mass" << "Button1" << QRect(80, 200, 75, 25) << "есептеу" << none << 11 << none;
+    QTest::newRow("mass Button2") << "mass" << "Button2" << QRect(304, 200, 75, 25) << "жабу" << none << 11 << none;
 }
+// clang-format on
 
 void ConvertersTest::windowFromTable()
 {
@@ -147,6 +137,7 @@ void ConvertersTest::windowFromTable()
     }
 }
 
+// clang-format off
 void ConvertersTest::startState_data()
 {
     QTest::addColumn<QString>("window");
@@ -154,6 +145,7 @@ void ConvertersTest::startState_data()
     QTest::newRow("speed") << "speed" << QSize(518, 399);
     QTest::newRow("mass") << "mass" << QSize(622, 480);
 }
+// clang-format on
 
 void ConvertersTest::startState()
 {
@@ -174,37 +166,21 @@ void ConvertersTest::startState()
     QCOMPARE(QAccessible::queryAccessibleInterface(form.Edit1)->text(QAccessible::Name), form.Label2->text());
 }
 
+// clang-format off
 void ConvertersTest::calculation_data()
 {
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("entry");
     QTest::addColumn<QString>("how");
     QTest::addColumn<QString>("result");
-    QTest::newRow("speed 100 mouse") << "speed"
-                                     << "100"
-                                     << "mouse"
-                                     << "100 км/ч – это 27.7777777777778 м/с";
-    QTest::newRow("speed 36 Space") << "speed"
-                                    << "36"
-                                    << "space"
-                                    << "36 км/ч – это 10 м/с";
-    QTest::newRow("speed 1 Enter") << "speed"
-                                   << "1"
-                                   << "enter"
-                                   << "1 км/ч – это 0.277777777777778 м/с";
-    QTest::newRow("mass blank 5 mouse") << "mass"
-                                        << " 5"
-                                        << "mouse"
-                                        << " 5 т – это 5000 кг";
-    QTest::newRow("mass -2147483648 Space") << "mass"
-                                            << "-2147483648"
-                                            << "space"
-                                            << "-2147483648 т – это -2147483648000 кг";
-    QTest::newRow("mass $FFFFFFFF Enter") << "mass"
-                                          << "$FFFFFFFF"
-                                          << "enter"
-                                          << "$FFFFFFFF т – это -1000 кг";
+    QTest::newRow("speed 100 mouse") << "speed" << "100" << "mouse" << "100 км/ч – это 27.7777777777778 м/с";
+    QTest::newRow("speed 36 Space") << "speed" << "36" << "space" << "36 км/ч – это 10 м/с";
+    QTest::newRow("speed 1 Enter") << "speed" << "1" << "enter" << "1 км/ч – это 0.277777777777778 м/с";
+    QTest::newRow("mass blank 5 mouse") << "mass" << " 5" << "mouse" << " 5 т – это 5000 кг";
+    QTest::newRow("mass -2147483648 Space") << "mass" << "-2147483648" << "space" << "-2147483648 т – это -2147483648000 кг";
+    QTest::newRow("mass $FFFFFFFF Enter") << "mass" << "$FFFFFFFF" << "enter" << "$FFFFFFFF т – это -1000 кг";
 }
+// clang-format on
 
 void ConvertersTest::calculation()
 {
@@ -235,27 +211,22 @@ void ConvertersTest::calculation()
     QVERIFY(form.Label3->width() < wide);
 }
 
+// clang-format off
 void ConvertersTest::rejectedEntry_data()
 {
     QTest::addColumn<QString>("entry");
     QTest::addColumn<QString>("message");
-    QTest::newRow("empty") << ""
-                           << "'' is not a valid integer value.";
-    QTest::newRow("fraction") << "1.5"
-                              << "'1.5' is not a valid integer value.";
-    QTest::newRow("trailing blank") << "5 "
-                                    << "'5 ' is not a valid integer value.";
-    QTest::newRow("out of range") << "2147483648"
-                                  << "'2147483648' is not a valid integer value.";
-    QTest::newRow("markup") << "<b>5</b>"
-                            << "'<b>5</b>' is not a valid integer value.";
-    QTest::newRow("cyrillic") << "бес"
-                              << "'бес' is not a valid integer value.";
+    QTest::newRow("empty") << "" << "'' is not a valid integer value.";
+    QTest::newRow("fraction") << "1.5" << "'1.5' is not a valid integer value.";
+    QTest::newRow("trailing blank") << "5 " << "'5 ' is not a valid integer value.";
+    QTest::newRow("out of range") << "2147483648" << "'2147483648' is not a valid integer value.";
+    QTest::newRow("markup") << "<b>5</b>" << "'<b>5</b>' is not a valid integer value.";
+    QTest::newRow("cyrillic") << "бес" << "'бес' is not a valid integer value.";
     // A pasted text may hold a NUL character; the message still quotes all of it.
     const QString withNul = QStringLiteral("5") + QChar(0) + QStringLiteral("5");
-    QTest::newRow("NUL inside") << withNul
-                                << QStringLiteral("'") + withNul + QStringLiteral("' is not a valid integer value.");
+    QTest::newRow("NUL inside") << withNul << QStringLiteral("'") + withNul + QStringLiteral("' is not a valid integer value.");
 }
+// clang-format on
 
 void ConvertersTest::rejectedEntry()
 {

@@ -20,12 +20,14 @@ private slots:
     void randomUse();
 };
 
+// clang-format off
 void RandomUseTest::randomUse_data()
 {
     QTest::addColumn<bool>("speed");
     QTest::newRow("speedcalc") << true;
     QTest::newRow("masscalc") << false;
 }
+// clang-format on
 
 void RandomUseTest::randomUse()
 {

@@ -149,6 +149,7 @@ private slots:
     void closesOnClose();
 };
 
+// clang-format off
 void FormulasTest::windowFromTable_data()
 {
     QTest::addColumn<QString>("control");
@@ -162,6 +163,7 @@ void FormulasTest::windowFromTable_data()
     QTest::newRow("Button1") << "Button1" << QRect(120, 264, 75, 25) << "OK" << 11;
     QTest::newRow("Button2") << "Button2" << QRect(264, 264, 75, 25) << "Close" << 11;
 }
+// clang-format on
 
 void FormulasTest::windowFromTable()
 {
@@ -204,6 +206,7 @@ void FormulasTest::startState()
     QCOMPARE(QAccessible::queryAccessibleInterface(form.Button1)->text(QAccessible::Name), QStringLiteral("OK"));
 }
 
+// clang-format off
 void FormulasTest::answer_data()
 {
     QTest::addColumn<QString>("typed");
@@ -231,12 +234,12 @@ void FormulasTest::answer_data()
     QTest::newRow("3 trailing blank") << "3 " << Closing::Enter << "" << maroon << "'3 ' is not a valid integer value.";
     QTest::newRow("empty OK") << "" << Closing::Enter << "" << maroon << rejectedEmpty;
     QTest::newRow("fraction") << "1.5" << Closing::Enter << "" << maroon << "'1.5' is not a valid integer value.";
-    QTest::newRow("markup") << "<b>2</b>" << Closing::Enter << "" << maroon
-                            << "'<b>2</b>' is not a valid integer value.";
+    QTest::newRow("markup") << "<b>2</b>" << Closing::Enter << "" << maroon << "'<b>2</b>' is not a valid integer value.";
     QTest::newRow("cancel button") << "2" << Closing::CancelButton << "" << maroon << rejectedEmpty;
     QTest::newRow("Esc") << "2" << Closing::Escape << "" << maroon << rejectedEmpty;
     QTest::newRow("closed by frame") << "2" << Closing::Frame << "" << maroon << rejectedEmpty;
 }
+// clang-format on
 
 void FormulasTest::answer()
 {
@@ -303,12 +306,14 @@ void FormulasTest::laterAnswers()
 }
 
 // At start "OK" has the focus: Enter or Space there starts the same steps as a click.
+// clang-format off
 void FormulasTest::keyboardOpensDialog_data()
 {
     QTest::addColumn<Qt::Key>("key");
     QTest::newRow("Enter") << Qt::Key_Return;
     QTest::newRow("Space") << Qt::Key_Space;
 }
+// clang-format on
 
 void FormulasTest::keyboardOpensDialog()
 {

@@ -89,6 +89,7 @@ void InputBoxTest::cleanup()
     owner_ = nullptr;
 }
 
+// clang-format off
 void InputBoxTest::result_data()
 {
     QTest::addColumn<QString>("defaultText");
@@ -96,60 +97,22 @@ void InputBoxTest::result_data()
     QTest::addColumn<QString>("how");  // the keys or the button that close the dialog
     QTest::addColumn<QString>("result");
     const QString longText(300, QLatin1Char('7'));
-    QTest::newRow("Enter in field") << ""
-                                    << "12"
-                                    << "enter"
-                                    << "12";
-    QTest::newRow("typing replaces default") << "abc"
-                                             << "x"
-                                             << "enter"
-                                             << "x";
-    QTest::newRow("Enter keeps default") << "abc"
-                                         << ""
-                                         << "enter"
-                                         << "abc";
-    QTest::newRow("blanks kept as typed") << ""
-                                          << "  5 "
-                                          << "enter"
-                                          << "  5 ";
-    QTest::newRow("markup kept as typed") << ""
-                                          << "<b>1</b>"
-                                          << "enter"
-                                          << "<b>1</b>";
+    QTest::newRow("Enter in field") << "" << "12" << "enter" << "12";
+    QTest::newRow("typing replaces default") << "abc" << "x" << "enter" << "x";
+    QTest::newRow("Enter keeps default") << "abc" << "" << "enter" << "abc";
+    QTest::newRow("blanks kept as typed") << "" << "  5 " << "enter" << "  5 ";
+    QTest::newRow("markup kept as typed") << "" << "<b>1</b>" << "enter" << "<b>1</b>";
     QTest::newRow("at most 255 characters") << "" << longText << "enter" << longText.left(255);
-    QTest::newRow("OK clicked") << "abc"
-                                << "9"
-                                << "ok"
-                                << "9";
-    QTest::newRow("Tab, Enter on OK") << "abc"
-                                      << "9"
-                                      << "tab enter"
-                                      << "9";
-    QTest::newRow("Tab, Space on OK") << "abc"
-                                      << "9"
-                                      << "tab space"
-                                      << "9";
-    QTest::newRow("Cancel clicked") << "abc"
-                                    << "9"
-                                    << "cancel"
-                                    << "abc";
-    QTest::newRow("Esc") << "abc"
-                         << "9"
-                         << "escape"
-                         << "abc";
-    QTest::newRow("Enter on Cancel") << "abc"
-                                     << "9"
-                                     << "tab tab enter"
-                                     << "abc";
-    QTest::newRow("closed by frame") << "abc"
-                                     << "9"
-                                     << "frame"
-                                     << "abc";
-    QTest::newRow("Cancel with empty default") << ""
-                                               << "9"
-                                               << "cancel"
-                                               << "";
+    QTest::newRow("OK clicked") << "abc" << "9" << "ok" << "9";
+    QTest::newRow("Tab, Enter on OK") << "abc" << "9" << "tab enter" << "9";
+    QTest::newRow("Tab, Space on OK") << "abc" << "9" << "tab space" << "9";
+    QTest::newRow("Cancel clicked") << "abc" << "9" << "cancel" << "abc";
+    QTest::newRow("Esc") << "abc" << "9" << "escape" << "abc";
+    QTest::newRow("Enter on Cancel") << "abc" << "9" << "tab tab enter" << "abc";
+    QTest::newRow("closed by frame") << "abc" << "9" << "frame" << "abc";
+    QTest::newRow("Cancel with empty default") << "" << "9" << "cancel" << "";
 }
+// clang-format on
 
 void InputBoxTest::result()
 {
@@ -252,6 +215,7 @@ void InputBoxTest::fixedFrameCentredOnScreen()
     QCOMPARE(QFontInfo(font).pixelSize(), 11);
 }
 
+// clang-format off
 void InputBoxTest::promptIsPlainWrappedText_data()
 {
     QTest::addColumn<QString>("prompt");
@@ -260,6 +224,7 @@ void InputBoxTest::promptIsPlainWrappedText_data()
     QTest::newRow("ampersand") << "Сан & &Номер";
     QTest::newRow("long") << QStringLiteral("Фигураның нөмірін енгізіңіз ").repeated(8);
 }
+// clang-format on
 
 void InputBoxTest::promptIsPlainWrappedText()
 {

@@ -121,19 +121,17 @@ QString runAgain(const QString& program, const QString& argument, const QProcess
 
 }  // namespace
 
+// clang-format off
 void ShellTest::titleFromProgramFile_data()
 {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("title");
-    QTest::newRow("exe") << "SpeedCalc.exe"
-                         << "Speedcalc";
-    QTest::newRow("cyrillic") << "ЕСЕП.exe"
-                              << "Есеп";
-    QTest::newRow("latin accents") << "ÅNGSTRÖM"
-                                   << "Ångström";
-    QTest::newRow("backslash is a name character") << "Old\\SpeedCalc"
-                                                   << "Old\\speedcalc";
+    QTest::newRow("exe") << "SpeedCalc.exe" << "Speedcalc";
+    QTest::newRow("cyrillic") << "ЕСЕП.exe" << "Есеп";
+    QTest::newRow("latin accents") << "ÅNGSTRÖM" << "Ångström";
+    QTest::newRow("backslash is a name character") << "Old\\SpeedCalc" << "Old\\speedcalc";
 }
+// clang-format on
 
 // The title comes from the program's file name as the platform names it, lower-cased by Qt:
 // this test program is run again under each name, through a link.
@@ -147,33 +145,20 @@ void ShellTest::titleFromProgramFile()
     QTEST(runAgain(link, QStringLiteral("--print-title"), QProcessEnvironment::systemEnvironment()), "title");
 }
 
+// clang-format off
 void ShellTest::separatorFromEnvironment_data()
 {
     QTest::addColumn<QString>("lcAll");
     QTest::addColumn<QString>("lcNumeric");
     QTest::addColumn<QString>("lang");
     QTest::addColumn<QString>("separator");
-    QTest::newRow("C") << "C.UTF-8"
-                       << ""
-                       << ""
-                       << ".";
-    QTest::newRow("LANG kk") << ""
-                             << ""
-                             << "kk_KZ.UTF-8"
-                             << ",";
-    QTest::newRow("LC_NUMERIC beats LANG") << ""
-                                           << "ru_RU.UTF-8"
-                                           << "en_US.UTF-8"
-                                           << ",";
-    QTest::newRow("LC_ALL beats LC_NUMERIC") << "en_US.UTF-8"
-                                             << "de_DE.UTF-8"
-                                             << ""
-                                             << ".";
-    QTest::newRow("LC_ALL comma") << "de_DE.UTF-8"
-                                  << "en_US.UTF-8"
-                                  << "en_US.UTF-8"
-                                  << ",";
+    QTest::newRow("C") << "C.UTF-8" << "" << "" << ".";
+    QTest::newRow("LANG kk") << "" << "" << "kk_KZ.UTF-8" << ",";
+    QTest::newRow("LC_NUMERIC beats LANG") << "" << "ru_RU.UTF-8" << "en_US.UTF-8" << ",";
+    QTest::newRow("LC_ALL beats LC_NUMERIC") << "en_US.UTF-8" << "de_DE.UTF-8" << "" << ".";
+    QTest::newRow("LC_ALL comma") << "de_DE.UTF-8" << "en_US.UTF-8" << "en_US.UTF-8" << ",";
 }
+// clang-format on
 
 // The locale is read once per process, so each row runs this test program again with the
 // row's environment and asks it only for the separator.
@@ -267,6 +252,7 @@ void ShellTest::windowPlacedWithOuterSize()
     QTRY_COMPARE(form.window().frameGeometry(), QRect(192, 109, 400, 300));
 }
 
+// clang-format off
 void ShellTest::labelSizesItselfToText_data()
 {
     QTest::addColumn<int>("pixels");
@@ -277,6 +263,7 @@ void ShellTest::labelSizesItselfToText_data()
     QTest::newRow("text 19") << 19 << "Жылдамдыкты енгизиниз км/саг" << QSize(265, 21);
     QTest::newRow("text 24") << 24 << "Км/саг-ты м/с-ка айналдыратын программа" << QSize(447, 27);
 }
+// clang-format on
 
 void ShellTest::labelSizesItselfToText()
 {
@@ -394,6 +381,7 @@ void ShellTest::editHasNoLengthLimit()
     QCOMPARE(form.control<TEdit>("Edit1").Text(), longText + "12");
 }
 
+// clang-format off
 void ShellTest::editSelectsAllOnKeyboardFocusOnly_data()
 {
     QTest::addColumn<QString>("from");
@@ -403,6 +391,7 @@ void ShellTest::editSelectsAllOnKeyboardFocusOnly_data()
     QTest::newRow("Shift+Tab") << "Button1" << int(Qt::Key_Backtab) << true;
     QTest::newRow("mouse") << "Button1" << 0 << false;
 }
+// clang-format on
 
 void ShellTest::editSelectsAllOnKeyboardFocusOnly()
 {
@@ -424,6 +413,7 @@ void ShellTest::editSelectsAllOnKeyboardFocusOnly()
     QCOMPARE(edit->selectedText(), selected ? QStringLiteral("123") : QString());
 }
 
+// clang-format off
 void ShellTest::buttonKeys_data()
 {
     QTest::addColumn<int>("key");
@@ -439,6 +429,7 @@ void ShellTest::buttonKeys_data()
     QTest::newRow("Shift+Space") << int(Qt::Key_Space) << int(Qt::ShiftModifier) << 0;
     QTest::newRow("Escape") << int(Qt::Key_Escape) << 0 << 0;
 }
+// clang-format on
 
 void ShellTest::buttonKeys()
 {
@@ -471,20 +462,18 @@ void ShellTest::enterAndEscapeInEditDoNothing()
     QCOMPARE(edit->text(), QStringLiteral("12"));
 }
 
+// clang-format off
 void ShellTest::errorBox_data()
 {
     QTest::addColumn<bool>("standard");
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("conversion error") << true << "'1.5' is not a valid integer value"
-                                      << "'1.5' is not a valid integer value.";
-    QTest::newRow("markup stays text") << true << "'<b>5</b>' is not a valid integer value"
-                                       << "'<b>5</b>' is not a valid integer value.";
-    QTest::newRow("cyrillic") << true << "'қ' is not a valid integer value"
-                              << "'қ' is not a valid integer value.";
-    QTest::newRow("not a std::exception") << false << ""
-                                          << "Unknown error.";
+    QTest::newRow("conversion error") << true << "'1.5' is not a valid integer value" << "'1.5' is not a valid integer value.";
+    QTest::newRow("markup stays text") << true << "'<b>5</b>' is not a valid integer value" << "'<b>5</b>' is not a valid integer value.";
+    QTest::newRow("cyrillic") << true << "'қ' is not a valid integer value" << "'қ' is not a valid integer value.";
+    QTest::newRow("not a std::exception") << false << "" << "Unknown error.";
 }
+// clang-format on
 
 void ShellTest::errorBox()
 {
@@ -543,6 +532,7 @@ void ShellTest::errorBoxRestoresFocus()
     QCOMPARE(QApplication::focusWidget(), edit);
 }
 
+// clang-format off
 void ShellTest::longErrorBoxKeepsWholeMessage_data()
 {
     QTest::addColumn<qsizetype>("length");
@@ -553,6 +543,7 @@ void ShellTest::longErrorBoxKeepsWholeMessage_data()
     // 3999 characters of 7999 UTF-16 units: shown whole.
     QTest::newRow("3999 with pairs shown whole") << qsizetype(-3999) << true;
 }
+// clang-format on
 
 // A message too long for the box: its start and end in the box, all of it in the details;
 // shorter ones whole, exactly as ever, with OK the only button. A negative length quotes
