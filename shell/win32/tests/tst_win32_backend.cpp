@@ -16,6 +16,8 @@
 #include "shell/dialog_stand_in.hpp"
 #include "shell/form.hpp"
 #include "shell/win32/locale.hpp"
+#include "win32_error.hpp"
+#include "window_class.hpp"
 
 namespace {
 
@@ -277,6 +279,22 @@ TEST_F(Win32Backend, WideLabelScrolledToItsEndShowsItsLastCharacters)
     EXPECT_EQ(place.left, 120);
     EXPECT_EQ(place.top, 8);
     EXPECT_EQ(form_->control<TEdit>("Edit1").BoundsRect().left, 120);
+}
+
+// A failed Windows call is reported by its name and the error Windows gave: a window class
+// name has at most 255 characters.
+TEST_F(Win32Backend, FailedCallIsNamedWithItsError)
+{
+    const std::wstring tooLong(300, L'x');
+    try {
+        shell::win32::registerWindowClass(tooLong.c_str(), DefWindowProcW, nullptr, nullptr);
+        ADD_FAILURE() << "a class of a 300-character name was registered";
+    } catch (const shell::win32::Win32Error& error) {
+        EXPECT_NE(error.code(), 0U);
+        EXPECT_EQ(std::string(error.what()), "cannot register the window class " + std::string(300, 'x') +
+                                                 ": RegisterClassExW failed with error " +
+                                                 std::to_string(error.code()));
+    }
 }
 
 TEST_F(Win32Backend, ErrorFromAClickHandlerGoesToTheErrorBox)
