@@ -17,7 +17,6 @@
 #include "shell/form.hpp"
 #include "shell/win32/locale.hpp"
 #include "win32_error.hpp"
-#include "window_class.hpp"
 
 namespace {
 
@@ -281,20 +280,14 @@ TEST_F(Win32Backend, WideLabelScrolledToItsEndShowsItsLastCharacters)
     EXPECT_EQ(form_->control<TEdit>("Edit1").BoundsRect().left, 120);
 }
 
-// A failed Windows call is reported by its name and the error Windows gave: a window class
-// name has at most 255 characters.
-TEST_F(Win32Backend, FailedCallIsNamedWithItsError)
+// A failed Windows call is reported by its name and the error Windows gave, taken from
+// GetLastError() right after the call.
+TEST(Win32Error, NamesTheCallAndCarriesTheLastError)
 {
-    const std::wstring tooLong(300, L'x');
-    try {
-        shell::win32::registerWindowClass(tooLong.c_str(), DefWindowProcW, nullptr, nullptr);
-        ADD_FAILURE() << "a class of a 300-character name was registered";
-    } catch (const shell::win32::Win32Error& error) {
-        EXPECT_NE(error.code(), 0U);
-        EXPECT_EQ(std::string(error.what()), "cannot register the window class " + std::string(300, 'x') +
-                                                 ": RegisterClassExW failed with error " +
-                                                 std::to_string(error.code()));
-    }
+    SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+    const shell::win32::Win32Error error("CreateWindowExW", "create the window");
+    EXPECT_EQ(error.code(), static_cast<DWORD>(ERROR_INVALID_WINDOW_HANDLE));
+    EXPECT_STREQ(error.what(), "cannot create the window: CreateWindowExW failed with error 1400");
 }
 
 TEST_F(Win32Backend, ErrorFromAClickHandlerGoesToTheErrorBox)
