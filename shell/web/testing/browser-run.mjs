@@ -20,7 +20,7 @@ if (!program || !site) {
   console.error('usage: KAZCALC_WEB_SITE=SITE node browser-run.mjs PROGRAM.js [ARGUMENTS...]');
   process.exit(64);
 }
-const timeoutMs = Number(process.env.KAZCALC_BROWSER_RUN_TIMEOUT_MS || 600000);
+const timeoutMs = Number(process.env.KAZCALC_BROWSER_RUN_TIMEOUT_MS || 240000);
 
 const programDir = path.dirname(path.resolve(program));
 const name = path.basename(program);
@@ -58,7 +58,9 @@ try {
     (message.type() === 'error' ? process.stderr : process.stdout).write(message.text() + '\n');
   });
   page.on('pageerror', (error) => process.stderr.write(`page error: ${error.message}\n`));
-  const exited = new Promise((resolve) => page.exposeFunction('kazcalcExit', resolve));
+  let exit;
+  const exited = new Promise((resolve) => { exit = resolve; });
+  await page.exposeFunction('kazcalcExit', (status) => exit(status));
   await page.goto(server.url + 'run.html');
   let timer;
   const timedOut = new Promise((resolve) => { timer = setTimeout(() => resolve('timeout'), timeoutMs); });
