@@ -8,6 +8,14 @@
 //       window; given control ids, puts TEXT into the EDIT, clicks the BUTTON and prints
 //       "label=" and the LABEL's text; then closes the window and exits with the program's
 //       exit code
+//   install_probe language
+//       prints "ui-language=" and Windows' display language (GetUserDefaultUILanguage, hex),
+//       the one an installer chooses its language by
+//   install_probe pages SHOTS NAME EXE [ARGUMENTS]
+//       starts an installer or uninstaller (the ARGUMENTS unquoted) and goes through its wizard as a user who accepts
+//       every page would (the default button, control id 1, until the program ends); prints each
+//       page it shows ("page=N", then "caption=" and one "text=" line for each visible control's
+//       text, a line break as "\n") and keeps a screenshot of it as SHOTS\NAME-N.bmp
 //
 // Output is UTF-8. Exit status 2 means the probe itself failed (usage, a missing window).
 #include <objbase.h>
@@ -16,7 +24,10 @@
 #include <windows.h>
 
 #include <cwchar>
+#include <exception>
 #include <string>
+
+#include "window_driver.hpp"
 
 namespace {
 
@@ -188,6 +199,166 @@ int runShortcut(int argc, wchar_t** argv)
     return status != 0 ? status : static_cast<int>(exitCode);
 }
 
+int printLanguage()
+{
+    wchar_t hex[8] = {};
+    std::swprintf(hex, 8, L"%04x", static_cast<unsigned>(GetUserDefaultUILanguage()));
+    write(L"ui-language=" + std::wstring(hex) + L"\n");
+    return 0;
+}
+
+// The wizard's frame: the process's visible top-level dialog.
+HWND wizardOf(DWORD processId)
+{
+    struct Search {
+        DWORD processId;
+        HWND found;
+    } search{processId, nullptr};
+    EnumWindows(
+        [](HWND window, LPARAM data) -> BOOL {
+            auto& s = *reinterpret_cast<Search*>(data);
+            DWORD owner = 0;
+            GetWindowThreadProcessId(window, &owner);
+            if (owner == s.processId && IsWindowVisible(window) && driver::classOf(window) == L"#32770") {
+                s.found = window;
+                return FALSE;
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+// The page in the frame: its visible child dialog (each page is one, made when it is shown).
+HWND pageOf(HWND wizard)
+{
+    for (HWND child = GetWindow(wizard, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT))
+        if (IsWindowVisible(child) && driver::classOf(child) == L"#32770")
+            return child;
+    return nullptr;
+}
+
+// What the wizard shows: its caption and the texts of its visible controls, the page's
+// among them, in z-order; not the licence itself (a rich edit control), which stays English.
+// Empty when a control went away while it was read (the wizard was changing pages).
+std::wstring wizardTexts(HWND wizard)
+{
+    struct Collect {
+        std::wstring texts;
+        bool vanished = false;
+    } collect;
+    EnumChildWindows(
+        wizard,
+        [](HWND control, LPARAM data) -> BOOL {
+            auto& c = *reinterpret_cast<Collect*>(data);
+            if (!IsWindowVisible(control) || driver::classOf(control).starts_with(L"RichEdit") ||
+                driver::classOf(control) == L"#32770")
+                return TRUE;
+            std::wstring text;
+            try {
+                text = driver::textOf(control);
+            } catch (const std::exception&) {  // never through the enumeration's frames
+                c.vanished = true;
+                return FALSE;
+            }
+            for (std::size_t at = 0; (at = text.find(L"\r\n", at)) != std::wstring::npos;)
+                text.replace(at, 2, L"\\n");
+            if (!text.empty())
+                c.texts += L"text=" + text + L"\n";
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&collect));
+    if (collect.vanished)
+        return {};
+    return L"caption=" + driver::textOf(wizard) + L"\n" + collect.texts;
+}
+
+// Waits until the wizard's texts stay the same for a moment (a page fills its controls after it
+// is shown) and returns them; empty when the wizard went away or never settled.
+std::wstring settledTexts(HWND wizard)
+{
+    std::wstring last;
+    int unchanged = 0;
+    for (int round = 0; round < 200 && unchanged < 6; ++round) {
+        if (!IsWindow(wizard))
+            return {};
+        DWORD_PTR ignored = 0;
+        SendMessageTimeoutW(wizard, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 2000, &ignored);
+        std::wstring now = wizardTexts(wizard);
+        unchanged = !now.empty() && now == last ? unchanged + 1 : 0;
+        last = std::move(now);
+        Sleep(50);
+    }
+    return unchanged < 6 ? std::wstring() : last;
+}
+
+int walkPages(int argc, wchar_t** argv)
+{
+    const std::wstring shots = argv[2];
+    const std::wstring name = argv[3];
+    const std::wstring exe = argv[4];
+    std::wstring commandLine = L"\"" + exe + L"\"";
+    // As they are: an uninstaller's "_?=FOLDER" must not be quoted, spaces and all.
+    for (int i = 5; i < argc; ++i)
+        commandLine += std::wstring(L" ") + argv[i];
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process{};
+    if (!CreateProcessW(exe.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                        &process))
+        return fail(L"cannot start " + exe);
+    CloseHandle(process.hThread);
+
+    int status = 0;
+    HWND shownPage = nullptr;
+    std::wstring shownTexts;
+    int pages = 0;
+    const ULONGLONG giveUp = GetTickCount64() + 4 * windowWaitMs;
+    try {
+        while (WaitForSingleObject(process.hProcess, 50) == WAIT_TIMEOUT) {
+            if (GetTickCount64() > giveUp) {
+                status = fail(L"the wizard did not end; last page:\n" + shownTexts);
+                break;
+            }
+            HWND wizard = wizardOf(process.dwProcessId);
+            HWND page = wizard ? pageOf(wizard) : nullptr;
+            if (!page)
+                continue;
+            const std::wstring texts = settledTexts(wizard);
+            if (texts.empty())
+                continue;
+            // A new page, or the same page changed (the files page when its work is done).
+            if (page != shownPage || texts != shownTexts) {
+                ++pages;
+                write(L"page=" + std::to_wstring(pages) + L"\n" + texts);
+                const std::wstring shot = shots + L"\\" + name + L"-" + std::to_wstring(pages) + L".bmp";
+                if (!driver::screenshot(wizard, shot))
+                    write(L"install_probe: no screenshot " + shot + L"\n");
+                shownPage = page;
+                shownTexts = texts;
+            }
+            HWND next = GetDlgItem(wizard, IDOK);
+            if (next && IsWindowVisible(next) && IsWindowEnabled(next)) {
+                PostMessageW(wizard, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), reinterpret_cast<LPARAM>(next));
+                // On to the next page, or the program ends.
+                const ULONGLONG moved = GetTickCount64() + windowWaitMs;
+                while (WaitForSingleObject(process.hProcess, 50) == WAIT_TIMEOUT && GetTickCount64() < moved &&
+                       IsWindow(page) && pageOf(wizard) == page && IsWindowEnabled(next))
+                    ;
+            }
+        }
+    } catch (const std::exception& error) {
+        status = fail(driver::widen(error.what()));
+    }
+    if (WaitForSingleObject(process.hProcess, 0) == WAIT_TIMEOUT)
+        TerminateProcess(process.hProcess, 1);
+    DWORD exitCode = 0;
+    GetExitCodeProcess(process.hProcess, &exitCode);
+    CloseHandle(process.hProcess);
+    write(L"exit=" + std::to_wstring(exitCode) + L"\n");
+    return status != 0 ? status : static_cast<int>(exitCode);
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv)
@@ -200,8 +371,13 @@ int wmain(int argc, wchar_t** argv)
         status = printShortcut(argv[2]);
     else if (command == L"run" && (argc == 3 || argc == 7))
         status = runShortcut(argc, argv);
+    else if (command == L"language" && argc == 2)
+        status = printLanguage();
+    else if (command == L"pages" && argc >= 5)
+        status = walkPages(argc, argv);
     else
-        write(L"usage: install_probe shortcut LNK | run LNK [EDIT BUTTON LABEL TEXT]\n");
+        write(L"usage: install_probe shortcut LNK | run LNK [EDIT BUTTON LABEL TEXT] | language |\n"
+              L"       pages SHOTS NAME EXE [ARGUMENTS]\n");
     CoUninitialize();
     return status;
 }

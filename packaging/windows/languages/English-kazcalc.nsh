@@ -1,0 +1,5 @@
+﻿;The Kazcalc installer's own strings in English (Kazakh-kazcalc.nsh has the same names).
+
+!insertmacro LANGFILE_EXT "English"
+
+${LangFileString} KAZCALC_NEEDS_X64 "$(^Name) needs 64-bit Windows."
