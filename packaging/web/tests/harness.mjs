@@ -52,8 +52,9 @@ export async function startServer(root = siteDir) {
 }
 
 // The browser of this run with one profile (the service worker and its caches live there) for
-// the whole test. offline(): no request leaves the browser any more (Chromium's offline mode;
-// Firefox: the caller stops the server, as a lost connection does).
+// the whole test. goOffline(): no request of a page leaves the browser any more (Chromium's
+// offline mode; Firefox: the caller stops the server, as a lost connection does).
+// closePages(part): closes the pages whose address holds `part`.
 export async function launch(name = browserName) {
   if (name === 'chromium') {
     const browser = await launchChromium();
@@ -64,7 +65,9 @@ export async function launch(name = browserName) {
         if (url) await page.goto(url);
         return wrapPlaywright(page);
       },
-      pages: () => browser.context.pages().map(wrapPlaywright),
+      closePages: async (part) => {
+        for (const page of browser.context.pages()) if (page.url().includes(part)) await page.close();
+      },
       goOffline: () => browser.context.setOffline(true),
       goOnline: () => browser.context.setOffline(false),
       cdp: (page) => browser.context.newCDPSession(page.raw),
@@ -94,6 +97,9 @@ export async function launch(name = browserName) {
         const page = await browser.newPage();
         if (url) await page.goto(url);
         return wrapPuppeteer(page);
+      },
+      closePages: async (part) => {
+        for (const page of await browser.pages()) if (page.url().includes(part)) await page.close();
       },
       goOffline: async () => {},
       goOnline: async () => {},
