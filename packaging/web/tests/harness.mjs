@@ -2,7 +2,7 @@
 // for, Debian's browsers (Chromium through playwright-core, Firefox ESR through puppeteer-core
 // over WebDriver BiDi) behind one small page interface, and a program's window driven as a
 // user drives it.
-import { cpSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -24,13 +24,6 @@ export function workerFiles(dir = siteDir) {
 
 export function workerVersion(dir = siteDir) {
   return /const VERSION = '([0-9a-f]+)';/.exec(readFileSync(path.join(dir, 'sw.js'), 'utf8'))[1];
-}
-
-// A copy of the site in a temporary folder; remove() deletes it.
-export function copySite() {
-  const dir = mkdtempSync(path.join(os.tmpdir(), 'kazcalc-app-site-'));
-  cpSync(siteDir, dir, { recursive: true });
-  return { dir, remove: () => rmSync(dir, { recursive: true, force: true }) };
 }
 
 // Serves `root`; `requests` lists the paths asked for, `stop()` ends the server and every
@@ -140,8 +133,8 @@ function wrapPuppeteer(page) {
   };
 }
 
-// Waits until the site's service worker is active, has stored its version and controls
-// `page` (a page is controlled from its next load on).
+// Waits until the site's service worker has stored its version and is active; it controls
+// the pages loaded from then on (not `page` itself, until it loads again).
 export async function waitForWorker(page) {
   await page.evaluate(() => navigator.serviceWorker.ready.then(() => true));
 }
