@@ -4,8 +4,9 @@
 #
 #   cmake -DSITE=<site folder> [-DEXPECTED=<list file>] -P make-sw.cmake
 #
-# EXPECTED (the build passes it): the files the build makes, one path a line; the folder must
-# hold exactly those, so that no file left from an earlier build is listed or deployed.
+# EXPECTED (the build passes it): the files the build makes, one path a line. A file the build
+# no longer makes (left from an earlier build) is removed, so that it is neither listed nor
+# deployed; a missing one is an error.
 cmake_minimum_required(VERSION 3.25)
 if(NOT SITE OR NOT IS_DIRECTORY "${SITE}")
   message(FATAL_ERROR "make-sw.cmake: no site folder (-DSITE=...)")
@@ -23,11 +24,14 @@ if(DEFINED EXPECTED)
   list(REMOVE_ITEM extra ${expected})
   set(missing ${expected})
   list(REMOVE_ITEM missing ${found})
-  if(extra OR missing)
-    message(FATAL_ERROR "make-sw.cmake: ${SITE} does not hold the files the build makes.\n"
-                        "  not made by this build: ${extra}\n  missing: ${missing}\n"
-                        "Remove the folder and build again.")
+  if(missing)
+    message(FATAL_ERROR "make-sw.cmake: ${SITE} lacks files the build makes: ${missing}")
   endif()
+  foreach(file IN LISTS extra)
+    message(STATUS "Removing ${file} from the site: no longer made by the build")
+    file(REMOVE "${SITE}/${file}")
+    list(REMOVE_ITEM found ${file})
+  endforeach()
 endif()
 
 set(entries "")
