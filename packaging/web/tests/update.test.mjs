@@ -17,19 +17,20 @@ import {
 const cmake = process.env.KAZCALC_CMAKE || 'cmake';
 const makeWorker = path.join(sourceDir, 'packaging/web/make-sw.cmake');
 
-// What a page shows of the changed files: a script, a style sheet and the page itself.
+// What a page shows of the changed files: the window manager, the program's script and the
+// page itself.
 const markers = (page) => page.evaluate(() => ({
-  script: globalThis.kazcalcSiteMarker ?? null,
-  style: getComputedStyle(document.documentElement).getPropertyValue('--kazcalc-site-marker').trim() || null,
+  desktop: globalThis.kazcalcSiteMarker ?? null,
+  program: globalThis.kazcalcProgramMarker ?? null,
   page: document.querySelector('meta[name="kazcalc-site-marker"]')?.content ?? null,
 }));
-const none = { script: null, style: null, page: null };
-const second = { script: 'v2', style: 'v2', page: 'v2' };
+const none = { desktop: null, program: null, page: null };
+const second = { desktop: 'v2', program: 'v2', page: 'v2' };
 
 // The second build: three files changed, and the worker made again for them.
 function deploySecondVersion(site) {
   appendFileSync(path.join(site, 'desktop.js'), "\nglobalThis.kazcalcSiteMarker = 'v2';\n");
-  appendFileSync(path.join(site, 'kazcalc.css'), '\n:root { --kazcalc-site-marker: v2; }\n');
+  appendFileSync(path.join(site, 'speedcalc.js'), "\nglobalThis.kazcalcProgramMarker = 'v2';\n");
   const page = path.join(site, 'speedcalc.html');
   writeFileSync(page, readFileSync(page, 'utf8').replace('<title>', '<meta name="kazcalc-site-marker" content="v2">\n<title>'));
   execFileSync(cmake, [`-DSITE=${site}`, '-P', makeWorker], { stdio: 'inherit' });
