@@ -58,7 +58,10 @@ try {
     (message.type() === 'error' ? process.stderr : process.stdout).write(message.text() + '\n');
   });
   page.on('pageerror', (error) => process.stderr.write(`page error: ${error.message}\n`));
-  const exited = new Promise((resolve) => page.exposeFunction('kazcalcExit', resolve));
+  // The exit binding is in place before the page loads: a quick program ends before it would be.
+  let exit;
+  const exited = new Promise((resolve) => { exit = resolve; });
+  await page.exposeFunction('kazcalcExit', (status) => exit(status));
   await page.goto(server.url + 'run.html');
   let timer;
   const timedOut = new Promise((resolve) => { timer = setTimeout(() => resolve('timeout'), timeoutMs); });
