@@ -58,6 +58,7 @@ try {
     (message.type() === 'error' ? process.stderr : process.stdout).write(message.text() + '\n');
   });
   page.on('pageerror', (error) => process.stderr.write(`page error: ${error.message}\n`));
+  // The exit binding is in place before the page loads: a quick program ends before it would be.
   let exit;
   const exited = new Promise((resolve) => { exit = resolve; });
   await page.exposeFunction('kazcalcExit', (status) => exit(status));
