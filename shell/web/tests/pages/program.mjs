@@ -114,9 +114,9 @@ export async function replaceEntry(page, text)
     await enter(page, text);
 }
 
-export async function waitForErrorBox(page)
+export async function waitForErrorBox(page, timeout = 5000)
 {
-    await page.waitFor(() => document.querySelector('#errorbox')?.open === true);
+    await page.waitFor(() => document.querySelector('#errorbox')?.open === true, undefined, timeout);
 }
 
 export async function waitForInputBox(page)
