@@ -322,7 +322,7 @@ class PuppeteerPage extends PageBase {
     mouseUp() { return this.page.mouse.up(); }
     keyDown(key) { return this.page.keyboard.down(key); }
     keyUp(key) { return this.page.keyboard.up(key); }
-    keyPress(key) { return this.page.keyboard.press(key); }
+    keyPress(key) { return this.page.keyboard.press(key === 'Space' ? ' ' : key); }
     type(text) { return this.page.keyboard.type(text); }
     // What puppeteer's own sendCharacter does, for a whole text at once: the editing command that
     // typing and pasting go through.
