@@ -45,7 +45,8 @@ describe('a renamed page in a folder of the server', () => {
             await dismissErrorBox(page);
             await page.click('#Button2');
             await page.waitForState('ended');
-            assert.equal(await page.evaluate(() => document.querySelector('#restart').getAttribute('href')), 'SpeedCalc.html');
+            const link = await page.evaluate(() => document.querySelector('#restart').getAttribute('href'));
+            assert.ok(['SpeedCalc.html', './SpeedCalc.html'].includes(link), `the link to the page itself: ${link}`);
         } finally {
             await page.close();
         }

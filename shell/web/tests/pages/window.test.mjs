@@ -480,13 +480,17 @@ describe('closing', () => {
                         shown: section !== null && (section.checkVisibility ? section.checkVisibility() : section.offsetParent !== null),
                         text: section?.textContent.trim() ?? '',
                         href: link?.getAttribute('href') ?? null,
+                        resolved: link ? new URL(link.getAttribute('href'), location.href).href : null,
+                        own: location.href,
                         errorBox: document.querySelector('#errorbox')?.open === true,
                     };
                 });
                 assert.equal(ended.form, false, 'the window is gone');
                 assert.ok(ended.shown, 'the page says the program has ended');
                 assert.ok(ended.text.length > 0);
-                assert.equal(ended.href, program.page, 'a link to the page itself');
+                assert.ok(ended.href !== null && !/^[a-z]+:|^\//i.test(ended.href), `a relative link (${ended.href})`);
+                assert.ok([program.page, `./${program.page}`].includes(ended.href), `to the page's own file name (${ended.href})`);
+                assert.equal(ended.resolved, ended.own, 'a link to the page itself');
                 assert.equal(ended.errorBox, false, 'no confirmation');
                 await page.screenshot(artifact(`${row.program}-ended-${row.name}`));
                 // The link starts it again.
