@@ -140,6 +140,8 @@ async function launchChromium()
         executablePath: '/usr/bin/chromium',
         headless: true,
         args: chromiumFlags,
+        // Scroll bars are part of what the tests look at: Playwright hides them by default.
+        ignoreDefaultArgs: ['--hide-scrollbars'],
     });
     return {
         name: 'chromium',
@@ -167,6 +169,9 @@ async function launchFirefoxWith(locale)
         extraPrefsFirefox: {
             'intl.accept_languages': locale,
             'intl.locale.requested': locale,
+            // Classic scroll bars that take room, as the desktop's do.
+            'widget.gtk.overlay-scrollbars.enabled': false,
+            'widget.non-native-theme.scrollbar.style': 0,
             'browser.shell.checkDefaultBrowser': false,
             'app.update.enabled': false,
             'network.captive-portal-service.enabled': false,
@@ -233,7 +238,14 @@ class PageBase {
     async waitFor(fn, arg, timeout = 5000) {
         const end = Date.now() + timeout;
         for (;;) {
-            const value = await this.evaluate(fn, arg);
+            let value;
+            try {
+                value = await this.evaluate(fn, arg);
+            } catch (error) {
+                // A page on its way to another (a link followed) has no document to ask.
+                if (!/context|navigat|detached|destroyed/i.test(String(error?.message)) || Date.now() > end)
+                    throw error;
+            }
             if (value)
                 return value;
             if (Date.now() > end)
