@@ -44,6 +44,22 @@ function unexpected(violations, programName)
     return left;
 }
 
+// axe's name and role computation, outside axe.run: it needs axe's own tree of the document.
+const installNames = (page) => page.evaluate(() => {
+    const withTree = (fn) => (element) => {
+        if (!element)
+            return null;
+        window.axe.setup(document);
+        try {
+            return fn(element);
+        } finally {
+            window.axe.teardown();
+        }
+    };
+    window.accessibleName = withTree((element) => window.axe.commons.text.accessibleText(element));
+    window.accessibleRole = withTree((element) => window.axe.commons.aria.getRole(element));
+});
+
 const show = (violations) => violations.map((v) => `${v.id} (${v.help}): ${v.targets.join(', ')}`).join('\n');
 
 describe('axe-core', () => {
@@ -100,10 +116,7 @@ describe('axe-core', () => {
 
 describe('what a screen reader finds', () => {
     const names = (page) => page.evaluate(async () => {
-        const name = (selector) => {
-            const element = document.querySelector(selector);
-            return element ? window.axe.commons.text.accessibleText(element) : null;
-        };
+        const name = (selector) => window.accessibleName(document.querySelector(selector));
         return {
             edit: name('#Edit1'),
             button1: name('#Button1'),
@@ -126,6 +139,7 @@ describe('what a screen reader finds', () => {
             const page = await openProgram(held, name);
             try {
                 await page.evaluateScript(axeSource);
+                await installNames(page);
                 const found = await names(page);
                 const caption = (id) => program.controls.find((c) => c.name === id).text;
                 if (program.prompt)
@@ -142,9 +156,9 @@ describe('what a screen reader finds', () => {
                     await page.click('#Button1');
                     await waitForInputBox(page);
                     const dialog = await page.evaluate(() => ({
-                        box: window.axe.commons.text.accessibleText(document.querySelector('#inputbox')),
-                        role: window.axe.commons.aria.getRole(document.querySelector('#inputbox')),
-                        field: window.axe.commons.text.accessibleText(document.querySelector('#inputfield')),
+                        box: window.accessibleName(document.querySelector('#inputbox')),
+                        role: window.accessibleRole(document.querySelector('#inputbox')),
+                        field: window.accessibleName(document.querySelector('#inputfield')),
                     }));
                     assert.deepEqual(dialog, { box: 'Формула', role: 'dialog', field: 'Номери-?' });
                     await page.press('Escape');
@@ -153,8 +167,8 @@ describe('what a screen reader finds', () => {
                 }
                 await waitForErrorBox(page);
                 const box = await page.evaluate(() => ({
-                    name: window.axe.commons.text.accessibleText(document.querySelector('#errorbox')),
-                    role: window.axe.commons.aria.getRole(document.querySelector('#errorbox')),
+                    name: window.accessibleName(document.querySelector('#errorbox')),
+                    role: window.accessibleRole(document.querySelector('#errorbox')),
                 }));
                 assert.deepEqual(box, { name: program.title, role: 'alertdialog' });
             } finally {
