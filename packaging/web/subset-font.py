@@ -1,0 +1,51 @@
+#!/usr/bin/python3
+"""Makes a page's font: a subset of a TrueType face, as WOFF2, under a name of its own.
+
+    subset-font.py SOURCE.ttf FAMILY OUTPUT.woff2
+
+Keeps the characters of the programs' texts and the common Latin and Cyrillic ranges, with
+every metric as it is. The SIL Open Font License reserves the source's own name for the
+unmodified fonts, so the subset carries FAMILY instead. The source's time stamps are kept:
+the same source gives the same bytes.
+"""
+import sys
+
+from fontTools import subset
+from fontTools.ttLib import TTFont
+
+# Basic Latin, Latin-1, Cyrillic with the Kazakh letters, dashes, quotes, the ellipsis and
+# the tenge sign.
+UNICODES = [*range(0x20, 0x7F), *range(0xA0, 0x100), *range(0x400, 0x460), *range(0x490, 0x500),
+            0x2013, 0x2014, *range(0x2018, 0x201F), 0x2026, 0x20B8]
+
+
+def main(source, family, output):
+    options = subset.Options()
+    options.flavor = "woff2"
+    options.layout_features = ["*"]
+    options.name_IDs = ["*"]
+    options.name_languages = ["*"]
+    options.notdef_outline = True
+    options.hinting = False  # browsers lay text out with unhinted advances
+    options.recalc_timestamp = False
+    font = TTFont(source, recalcTimestamp=False)
+    subsetter = subset.Subsetter(options)
+    subsetter.populate(unicodes=UNICODES)
+    subsetter.subset(font)
+
+    style = font["name"].getDebugName(2) or "Regular"
+    names = {1: family, 3: f"{family} {style}; subset", 4: f"{family} {style}",
+             6: f"{family.replace(' ', '')}-{style}", 16: family, 17: style}
+    table = font["name"]
+    for record in list(table.names):
+        if record.nameID in names:
+            table.setName(names[record.nameID], record.nameID, record.platformID,
+                          record.platEncID, record.langID)
+    font.flavor = "woff2"
+    font.save(output, reorderTables=True)
+
+
+if __name__ == "__main__":
+    if len(sys.argv) != 4:
+        sys.exit(__doc__)
+    main(*sys.argv[1:])

@@ -1,0 +1,483 @@
+// The page as a desktop for one program: the window's frame (title bar, minimise, maximise
+// and close boxes, resizing edges), its place in the page, the task-bar button, the keyboard
+// rules of the window, the modal error box and input dialog, and the locale's decimal
+// separator. The program (WebAssembly) makes the window's controls and calls in here through
+// `kazcalcDesktop`; the page calls the program only through `Module._kazcalc_web_click`.
+// Texts are set with textContent and value only: nothing here is read as markup.
+'use strict';
+
+var Module = globalThis.Module || {};
+
+globalThis.kazcalcDesktop = (function () {
+  const root = document.documentElement;
+  const frameBorder = 4;      // the sizeable frame's width on each side
+  const titleBarHeight = 19;  // the caption bar inside the top border
+  const smallest = { width: 120, height: titleBarHeight + 2 * frameBorder };
+
+  let title = '';
+  let win = null;             // the window's outer box
+  let client = null;          // its client area
+  let description = null;     // caption, place and size as described
+  let placement = null;       // the window's normal place and size, once the user moved it
+  let maximised = false;
+  let minimised = false;
+  let tabOrder = [];
+  let focusInWindow = null;   // the control that had the focus when the window was left
+  let spacePressed = null;    // the button that took a Space key-down
+  let waitingForDialog = false;  // a click handler waits for the input dialog's answer
+  let modalOpen = false;
+
+  let separator = readSeparator();
+  window.addEventListener('languagechange', () => { separator = readSeparator(); });
+
+  // The browser's number format for its language: the character between 1 and 5 in 1.5.
+  function readSeparator() {
+    try {
+      const parts = new Intl.NumberFormat(navigator.language).formatToParts(1.5);
+      const decimal = parts.find((part) => part.type === 'decimal');
+      return decimal ? decimal.value : '';
+    } catch (error) {
+      return '';
+    }
+  }
+
+  function element(tag, properties, children) {
+    const made = document.createElement(tag);
+    for (const [name, value] of Object.entries(properties || {})) {
+      if (name === 'attributes') {
+        for (const [attribute, text] of Object.entries(value)) made.setAttribute(attribute, text);
+      } else {
+        made[name] = value;
+      }
+    }
+    for (const child of children || []) made.appendChild(child);
+    return made;
+  }
+
+  // The page's parts: the desktop above, the task-bar strip below. A page that does not
+  // carry them (a test page) gets them here.
+  function desktopArea() {
+    let area = document.getElementById('desktop');
+    if (!area) {
+      area = element('main', { id: 'desktop' });
+      document.body.appendChild(area);
+    }
+    return area;
+  }
+
+  function taskButton() {
+    let button = document.getElementById('taskbutton');
+    if (!button) {
+      button = element('button', { id: 'taskbutton', type: 'button', tabIndex: -1 }, [
+        element('img', { src: 'icons/kazcalc.svg', alt: '', className: 'icon' }),
+        element('span', { className: 'title' }),
+      ]);
+      document.body.appendChild(element('footer', { id: 'taskbar' }, [button]));
+    }
+    if (!button.dataset.wired) {
+      button.dataset.wired = 'yes';
+      button.addEventListener('click', () => { if (minimised) restoreFromTaskBar(); else focusWindow(); });
+    }
+    return button;
+  }
+
+  function titleBar(captionText, captionId, boxes) {
+    return element('div', { className: 'titlebar' }, [
+      element('img', { src: 'icons/kazcalc.svg', alt: '', className: 'icon' }),
+      element('span', { className: 'caption', id: captionId, textContent: captionText }),
+      ...boxes,
+    ]);
+  }
+
+  function frameBox(id, label, className, onPress) {
+    const box = element('button', {
+      id: id || '', type: 'button', tabIndex: -1, className: 'box ' + className,
+      attributes: { 'aria-label': label },
+    });
+    if (!id) box.removeAttribute('id');
+    box.addEventListener('click', (event) => { event.stopPropagation(); guarded(onPress); });
+    return box;
+  }
+
+  // Nothing thrown here may reach the browser's event loop.
+  function guarded(action) {
+    try {
+      action();
+    } catch (error) {
+      console.error('kazcalc:', error);
+    }
+  }
+
+  // The window -------------------------------------------------------------------------
+
+  function createWindow(described) {
+    removeWindow();
+    description = described;
+    placement = null;
+    maximised = false;
+    minimised = false;
+    client = element('div', { id: 'client', className: 'client' });
+    client.style.backgroundColor = described.background;
+    const grips = ['n', 's', 'e', 'w', 'ne', 'nw', 'se', 'sw'].map((edge) => {
+      const grip = element('div', { className: 'grip', attributes: { 'data-edge': edge, 'aria-hidden': 'true' } });
+      grip.addEventListener('pointerdown', (event) => startDrag(event, edge));
+      return grip;
+    });
+    const bar = titleBar(described.caption, 'Form1-caption', [
+      frameBox('minimise', 'Жиыру', 'minimise', minimise),
+      frameBox('maximise', 'Жаю', 'maximise', toggleMaximised),
+      frameBox('close', 'Жабу', 'close', closeWindow),
+    ]);
+    bar.addEventListener('pointerdown', (event) => { if (event.target === bar || !event.target.closest('.box')) startDrag(event, 'move'); });
+    bar.addEventListener('dblclick', (event) => { if (!event.target.closest('.box')) guarded(toggleMaximised); });
+    win = element('div', {
+      id: 'Form1', className: 'window',
+      attributes: { role: 'group', 'aria-labelledby': 'Form1-caption' },
+    }, [bar, client, ...grips]);
+    win.addEventListener('keydown', onKeyDown);
+    win.addEventListener('keyup', onKeyUp);
+    win.addEventListener('keypress', (event) => { if (isButton(event.target) && (event.key === 'Enter' || event.key === ' ')) event.preventDefault(); });
+    win.addEventListener('focusin', (event) => { if (tabOrder.includes(event.target)) focusInWindow = event.target; });
+    win.style.visibility = 'hidden';  // laid out, so that its controls have their places
+    desktopArea().appendChild(win);
+    place();
+    return client;
+  }
+
+  function removeWindow() {
+    if (win) win.remove();
+    win = client = null;
+    tabOrder = [];
+    focusInWindow = null;
+  }
+
+  function addButton(button, key) {
+    button.addEventListener('mousedown', () => button.focus());
+    button.addEventListener('click', () => press(button, key));
+    button.dataset.key = String(key);
+  }
+
+  function finishWindow(order) {
+    tabOrder = Array.from(order);
+    for (const control of tabOrder) control.tabIndex = 0;
+  }
+
+  function showWindow() {
+    if (!win) return;
+    win.style.visibility = '';
+    place();
+    if (tabOrder.length > 0) tabOrder[0].focus();
+    const ready = document.fonts && document.fonts.ready ? document.fonts.ready : Promise.resolve();
+    ready.then(() => { root.dataset.state = 'running'; });
+  }
+
+  // The window stands where described while the page has room for it, moves towards the top
+  // left corner in a smaller page and, in a page narrower than itself, is scaled to its width.
+  function place() {
+    if (!win) return;
+    const area = desktopArea();
+    const room = { width: area.clientWidth, height: area.clientHeight };
+    let box;
+    if (maximised) {
+      box = { left: 0, top: 0, width: room.width, height: room.height };
+    } else {
+      const normal = placement || description;
+      box = {
+        left: Math.max(0, Math.min(normal.left, room.width - normal.width)),
+        top: Math.max(0, Math.min(normal.top, room.height - normal.height)),
+        width: normal.width, height: normal.height,
+      };
+    }
+    const scale = !maximised && room.width > 0 && room.width < box.width ? room.width / box.width : 1;
+    win.style.left = box.left + 'px';
+    win.style.top = box.top + 'px';
+    win.style.width = box.width + 'px';
+    win.style.height = box.height + 'px';
+    win.style.transform = scale === 1 ? '' : 'scale(' + scale + ')';
+    win.classList.toggle('maximised', maximised);
+    const maximiseBox = document.getElementById('maximise');
+    if (maximiseBox) maximiseBox.setAttribute('aria-label', maximised ? 'Қалпына келтіру' : 'Жаю');
+  }
+  window.addEventListener('resize', () => guarded(place));
+
+  function currentBox() {
+    const normal = placement || description;
+    return {
+      left: win.offsetLeft, top: win.offsetTop,
+      width: win.offsetWidth || normal.width, height: win.offsetHeight || normal.height,
+    };
+  }
+
+  // Dragging the title bar moves the window; dragging an edge or a corner resizes it.
+  function startDrag(event, edge) {
+    if (!win || maximised || event.button !== 0) return;
+    event.preventDefault();
+    const start = { x: event.clientX, y: event.clientY, box: currentBox() };
+    const scale = win.getBoundingClientRect().width / start.box.width || 1;
+    const target = event.currentTarget;
+    target.setPointerCapture(event.pointerId);
+    const move = (moved) => {
+      const dx = (moved.clientX - start.x) / scale;
+      const dy = (moved.clientY - start.y) / scale;
+      const box = { ...start.box };
+      if (edge === 'move') {
+        box.left += dx;
+        box.top += dy;
+      } else {
+        if (edge.includes('e')) box.width = Math.max(smallest.width, start.box.width + dx);
+        if (edge.includes('s')) box.height = Math.max(smallest.height, start.box.height + dy);
+        if (edge.includes('w')) {
+          box.width = Math.max(smallest.width, start.box.width - dx);
+          box.left = start.box.left + start.box.width - box.width;
+        }
+        if (edge.includes('n')) {
+          box.height = Math.max(smallest.height, start.box.height - dy);
+          box.top = start.box.top + start.box.height - box.height;
+        }
+      }
+      placement = {
+        left: Math.round(box.left), top: Math.max(0, Math.round(box.top)),
+        width: Math.round(box.width), height: Math.round(box.height),
+      };
+      place();
+    };
+    const end = () => {
+      target.removeEventListener('pointermove', move);
+      target.removeEventListener('pointerup', end);
+      target.removeEventListener('pointercancel', end);
+    };
+    target.addEventListener('pointermove', move);
+    target.addEventListener('pointerup', end);
+    target.addEventListener('pointercancel', end);
+  }
+
+  function toggleMaximised() {
+    maximised = !maximised;
+    place();
+    focusWindow();
+  }
+
+  function minimise() {
+    if (!win) return;
+    minimised = true;
+    win.classList.add('minimised');
+    taskButton().setAttribute('aria-pressed', 'false');
+  }
+
+  function restoreFromTaskBar() {
+    if (!win) return;
+    minimised = false;
+    win.classList.remove('minimised');
+    taskButton().setAttribute('aria-pressed', 'true');
+    place();
+    focusWindow();
+  }
+
+  function focusWindow() {
+    const control = focusInWindow && focusInWindow.isConnected ? focusInWindow : tabOrder[0];
+    if (control) control.focus();
+  }
+
+  // Closing the window ends the program: no confirmation, nothing kept.
+  function closeWindow() {
+    endProgram();
+  }
+
+  function endProgram() {
+    removeWindow();
+    root.dataset.state = 'ended';
+    const button = document.getElementById('taskbutton');
+    if (button) button.parentElement.hidden = true;
+    let ended = document.getElementById('ended');
+    if (!ended) {
+      const page = decodeURIComponent(location.pathname.split('/').pop() || '');
+      ended = element('section', { id: 'ended', attributes: { 'aria-live': 'polite' } }, [
+        element('p', { textContent: 'Бағдарлама жабылды.' }),
+        element('p', {}, [element('a', { id: 'restart', href: './' + encodeURIComponent(page), textContent: 'Қайта ашу' })]),
+      ]);
+      desktopArea().appendChild(ended);
+    }
+    ended.hidden = false;
+    // A page opened as an app (or by a script) may close itself; others stay, saying so.
+    try { window.close(); } catch (error) { /* the browser keeps the page */ }
+  }
+
+  // Keyboard ------------------------------------------------------------------------------
+
+  function isButton(target) {
+    return target instanceof HTMLButtonElement && target.classList.contains('button');
+  }
+
+  function modifiers(event) {
+    return event.shiftKey || event.ctrlKey || event.altKey;
+  }
+
+  function moveFocus(step) {
+    if (tabOrder.length === 0) return;
+    const at = tabOrder.indexOf(document.activeElement);
+    const next = at < 0 ? (step > 0 ? 0 : tabOrder.length - 1)
+                        : (at + step + tabOrder.length) % tabOrder.length;
+    const control = tabOrder[next];
+    control.focus();
+    // An entry field reached by the keyboard has all its text selected.
+    if (control instanceof HTMLInputElement) control.select();
+  }
+
+  function onKeyDown(event) {
+    guarded(() => {
+      if (event.key === 'Tab' && !event.ctrlKey && !event.altKey && !event.metaKey) {
+        event.preventDefault();
+        moveFocus(event.shiftKey ? -1 : 1);
+        return;
+      }
+      const target = event.target;
+      if (isButton(target)) {
+        if (event.key === 'Enter') {
+          event.preventDefault();
+          if (!modifiers(event)) press(target, Number(target.dataset.key));
+        } else if (event.key === ' ') {
+          event.preventDefault();
+          if (!event.repeat) spacePressed = modifiers(event) ? null : target;
+        }
+      } else if (event.key === 'Enter' && target instanceof HTMLInputElement) {
+        event.preventDefault();  // no default button
+      }
+    });
+  }
+
+  function onKeyUp(event) {
+    guarded(() => {
+      if (event.key !== ' ' || !isButton(event.target)) return;
+      event.preventDefault();
+      const pressed = spacePressed === event.target && !modifiers(event);
+      spacePressed = null;
+      if (pressed) press(event.target, Number(event.target.dataset.key));
+    });
+  }
+
+  // Runs a button's click handler in the program. While a handler waits for a dialog no
+  // other can start: the program handles one event at a time.
+  function press(button, key) {
+    if (waitingForDialog || modalOpen || typeof Module._kazcalc_web_click !== 'function') return;
+    guarded(() => Module._kazcalc_web_click(key));
+  }
+
+  // Modal boxes ---------------------------------------------------------------------------
+
+  // Shows `dialog` modally; `closed` runs when it closes, after the focus went back to the
+  // control that had it.
+  function showModal(dialog, closed) {
+    const returnTo = document.activeElement;
+    modalOpen = true;
+    if (!dialog.isConnected) desktopArea().appendChild(dialog);
+    dialog.addEventListener('close', function done() {
+      dialog.removeEventListener('close', done);
+      dialog.remove();
+      modalOpen = false;
+      if (returnTo && returnTo.isConnected && typeof returnTo.focus === 'function') returnTo.focus();
+      guarded(closed);
+    });
+    dialog.showModal();
+  }
+
+  function dialogFrame(id, captionText, extraClass) {
+    const captionId = id + '-caption';
+    const dialog = element('dialog', {
+      id, className: 'box-dialog ' + extraClass,
+      attributes: { 'aria-labelledby': captionId },
+    });
+    const closeBox = frameBox('', 'Жабу', 'close', () => dialog.close('cancel'));
+    dialog.appendChild(titleBar(captionText, captionId, [closeBox]));
+    return dialog;
+  }
+
+  // The error box: the program title as caption, the stop icon, the message, "OK". A long
+  // message comes shortened, with the whole text in the details.
+  function errorBox(caption, shown, whole) {
+    const dialog = dialogFrame('errorbox', caption, 'errorbox');
+    dialog.setAttribute('role', 'alertdialog');
+    dialog.setAttribute('aria-describedby', 'errortext');
+    const ok = element('button', { id: 'errorok', type: 'button', className: 'button default', textContent: 'OK' });
+    ok.addEventListener('click', () => dialog.close('ok'));
+    const body = element('div', { className: 'body' }, [
+      element('span', { className: 'stop-icon', attributes: { 'aria-hidden': 'true' } }),
+      element('p', { id: 'errortext', textContent: shown }),
+    ]);
+    const buttons = element('div', { className: 'buttons' }, [ok]);
+    dialog.append(body, buttons);
+    if (whole) {
+      buttons.appendChild(element('details', { id: 'errordetails' }, [
+        element('summary', { textContent: 'Толық мәтін' }),
+        element('pre', { id: 'errorwhole', textContent: whole }),
+      ]));
+    }
+    showModal(dialog, () => {});
+    ok.focus();
+  }
+
+  // The input dialog: the prompt above a field holding the default text, selected; "OK"
+  // (Enter in the field) returns the field's text, "Cancel", Esc and the close box the
+  // default text.
+  function inputBox(caption, prompt, defaultText) {
+    waitingForDialog = true;
+    return new Promise((resolve) => {
+      const dialog = dialogFrame('inputbox', caption, 'inputbox');
+      const field = element('input', {
+        id: 'inputfield', type: 'text', maxLength: 255, value: defaultText,
+        autocomplete: 'off', spellcheck: false,
+      });
+      const ok = element('button', { id: 'inputok', type: 'button', className: 'button default', textContent: 'OK' });
+      const cancel = element('button', { id: 'inputcancel', type: 'button', className: 'button', textContent: 'Cancel' });
+      dialog.append(
+        element('label', { id: 'inputprompt', htmlFor: 'inputfield', textContent: prompt }),
+        field,
+        element('div', { className: 'buttons' }, [ok, cancel]),
+      );
+      // "OK" looks like the default button unless "Cancel" has the focus.
+      cancel.addEventListener('focus', () => ok.classList.remove('default'));
+      cancel.addEventListener('blur', () => ok.classList.add('default'));
+      ok.addEventListener('click', () => dialog.close('ok'));
+      cancel.addEventListener('click', () => dialog.close('cancel'));
+      field.addEventListener('keydown', (event) => {
+        if (event.key === 'Enter') {
+          event.preventDefault();
+          dialog.close('ok');
+        }
+      });
+      showModal(dialog, () => {
+        const answer = dialog.returnValue === 'ok' ? field.value : defaultText;
+        // The waiting handler goes on from here, before any other event is taken.
+        waitingForDialog = false;
+        resolve(answer);
+      });
+      field.focus();
+      field.select();
+    });
+  }
+
+  // The program ---------------------------------------------------------------------------
+
+  function programFile() {
+    try {
+      return decodeURIComponent(location.pathname);
+    } catch (error) {
+      return location.pathname;
+    }
+  }
+
+  function setTitle(text) {
+    title = text;
+    document.title = text;
+    const button = taskButton();
+    const label = button.querySelector('.title');
+    if (label) label.textContent = text;
+    button.setAttribute('aria-label', text);
+  }
+
+  return {
+    createWindow, removeWindow, addButton, finishWindow, showWindow, closeWindow, endProgram,
+    errorBox, inputBox, programFile, setTitle,
+    decimalSeparator: () => separator,
+    title: () => title,
+  };
+})();

@@ -1,0 +1,76 @@
+// Runs a test program built for the browser (a GoogleTest .js + .wasm pair) in a page of
+// headless Chromium, as CTest's emulator: prints what the program prints and exits with its
+// status. The page carries the site's window manager and style sheet, so the program's
+// windows are made as in the real pages. The program sees the KAZCALC_* variables of the
+// environment; KAZCALC_BROWSER_LOCALE sets the browser's language (default en-US).
+//
+//   node browser-run.mjs PROGRAM.js [ARGUMENTS...]    (KAZCALC_WEB_SITE: the built site)
+import { writeFileSync, mkdtempSync, rmSync } from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+
+import { serve } from '../../../packaging/web/serve.mjs';
+import { launchChromium } from './browser.mjs';
+
+const [program, ...programArguments] = process.argv.slice(2);
+const site = process.env.KAZCALC_WEB_SITE;
+if (!program || !site) {
+  console.error('usage: KAZCALC_WEB_SITE=SITE node browser-run.mjs PROGRAM.js [ARGUMENTS...]');
+  process.exit(64);
+}
+const timeoutMs = Number(process.env.KAZCALC_BROWSER_RUN_TIMEOUT_MS || 600000);
+
+const programDir = path.dirname(path.resolve(program));
+const name = path.basename(program);
+const pages = mkdtempSync(path.join(os.tmpdir(), 'kazcalc-run-'));
+writeFileSync(path.join(pages, 'run.html'), `<!DOCTYPE html>
+<html lang="kk"><head><meta charset="utf-8"><title>${name}</title>
+<link rel="stylesheet" href="kazcalc.css">
+<script src="run-setup.js"></script><script src="desktop.js"></script>
+<script src="program/${name}"></script></head><body></body></html>\n`);
+const environment = Object.fromEntries(Object.entries(process.env).filter(([name]) => name.startsWith('KAZCALC_')));
+writeFileSync(path.join(pages, 'run-setup.js'), `var Module = {
+  arguments: ${JSON.stringify(programArguments)},
+  preRun: [() => { Object.assign(Module.ENV, ${JSON.stringify(environment)}); }],
+  print: (text) => console.log(text),
+  printErr: (text) => console.error(text),
+  onExit: (status) => { window.kazcalcExit(status); },
+  onAbort: (reason) => { console.error('aborted: ' + reason); window.kazcalcExit(134); },
+};
+window.addEventListener('error', (event) => { console.error('uncaught: ' + event.message); });
+`);
+
+const routes = {
+  '/run.html': path.join(pages, 'run.html'),
+  '/run-setup.js': path.join(pages, 'run-setup.js'),
+  [`/program/${name}`]: path.resolve(program),
+  [`/program/${name.replace(/\.js$/, '.wasm')}`]: path.join(programDir, name.replace(/\.js$/, '.wasm')),
+};
+const server = await serve(site, { routes });
+const browser = await launchChromium({ locale: process.env.KAZCALC_BROWSER_LOCALE || 'en-US' });
+let status = 1;
+try {
+  const page = await browser.context.newPage();
+  page.on('console', (message) => {
+    (message.type() === 'error' ? process.stderr : process.stdout).write(message.text() + '\n');
+  });
+  page.on('pageerror', (error) => process.stderr.write(`page error: ${error.message}\n`));
+  const exited = new Promise((resolve) => page.exposeFunction('kazcalcExit', resolve));
+  await page.goto(server.url + 'run.html');
+  let timer;
+  const timedOut = new Promise((resolve) => { timer = setTimeout(() => resolve('timeout'), timeoutMs); });
+  const result = await Promise.race([exited, timedOut]);
+  clearTimeout(timer);
+  if (result === 'timeout') {
+    process.stderr.write(`${name}: no exit within ${timeoutMs} ms\n`);
+  } else {
+    status = Number(result);
+  }
+} catch (error) {
+  process.stderr.write(`${name}: ${error.stack || error}\n`);
+} finally {
+  await browser.close();
+  await new Promise((resolve) => server.close(resolve));
+  rmSync(pages, { recursive: true, force: true });
+}
+process.exit(status);
