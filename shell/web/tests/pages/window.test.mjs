@@ -12,7 +12,7 @@ const held = session({ before, after });
 
 describe('each window against its table', () => {
     for (const name of programNames) {
-        test(name, async () => {
+        test(name, async (t) => {
             const program = programs[name];
             const page = await openProgram(held, name);
             try {
@@ -40,6 +40,8 @@ describe('each window against its table', () => {
                     assert.ok(control.fontFamily.includes(row.font), `${where}: font ${control.fontFamily} lacks ${row.font}`);
                     assert.ok(Math.abs(control.fontSize - row.size) <= 0.5, `${where}: font size ${control.fontSize} px, described ${row.size}`);
                     if (row.kind === 'label') {
+                        t.diagnostic(`${where}: ${control.exactWidth.toFixed(1)} × ${control.exactHeight.toFixed(1)} `
+                            + `(described ${row.width} × ${row.height})`);
                         assert.equal(control.tag, 'div', `${where}: a div`);
                         // The label sizes itself to its text: within max(5 px, 2 %) of the described size.
                         assert.ok(Math.abs(control.exactWidth - row.width) <= labelTolerance(row.width),
