@@ -315,6 +315,7 @@ class PlaywrightPage extends PageBase {
     insertText(text) { return this.page.keyboard.insertText(text); }
     setViewport(viewport) { return this.page.setViewportSize(viewport); }
     screenshot(file) { return this.page.screenshot({ path: file }); }
+    isClosed() { return this.page.isClosed(); }
     close() { return this.context.close(); }
 }
 
@@ -343,6 +344,7 @@ class PuppeteerPage extends PageBase {
     }
     setViewport(viewport) { return this.page.setViewport(viewport); }
     async screenshot(file) { await this.page.screenshot({ path: file }); }
+    isClosed() { return this.page.isClosed(); }
     close() { return this.closeAll(); }
 }
 

@@ -1,11 +1,16 @@
 // A program's page as a user meets it: open it, read its window, type, click, answer its boxes.
 // Everything is read from the page's DOM by the ids the page contract names.
 
+// `fromIndex`: reached from the site's index, as a user follows a link, so that the tab has a
+// page before it (a tab with one page only may be closed by the page itself in Firefox).
 export async function openProgram(held, programName, options = {})
 {
     const page = await held.browser.open(options);
+    const server = options.server ?? held.server;
     const file = options.file ?? `${programName}.html`;
-    await page.goto((options.server ?? held.server).url(file));
+    if (options.fromIndex)
+        await page.goto(server.url('index.html'), { state: null });
+    await page.goto(server.url(file));
     return page;
 }
 

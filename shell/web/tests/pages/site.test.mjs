@@ -28,7 +28,7 @@ describe('a renamed page in a folder of the server', () => {
     });
 
     test('SpeedCalc.html is titled Speedcalc everywhere', async () => {
-        const page = await openProgram(held, 'speedcalc', { server, file: 'SpeedCalc.html' });
+        const page = await openProgram(held, 'speedcalc', { server, file: 'SpeedCalc.html', fromIndex: true });
         try {
             const shown = await page.evaluate(() => ({
                 title: document.title,

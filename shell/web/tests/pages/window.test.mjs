@@ -172,7 +172,7 @@ const keyRows = [
 describe('Enter, Space, Esc and modifiers', () => {
     for (const row of keyRows)
         test(row.name, async () => {
-            const page = await openProgram(held, 'speedcalc');
+            const page = await openProgram(held, 'speedcalc', { fromIndex: true });
             try {
                 await page.waitFor(() => document.activeElement?.id === 'Edit1');
                 await enter(page, '36');
@@ -464,7 +464,7 @@ describe('closing', () => {
     for (const row of rows)
         test(row.name, async () => {
             const program = programs[row.program];
-            const page = await openProgram(held, row.program);
+            const page = await openProgram(held, row.program, { fromIndex: true });
             try {
                 if (row.click) {
                     await page.click(row.click);
@@ -504,6 +504,36 @@ describe('closing', () => {
                 await page.close();
             }
         });
+});
+
+// A page alone in its tab (opened by a script, or the first page of a tab in Firefox) may close
+// itself; where the browser allows it the page goes, else it says the program has ended.
+test('closing a page the browser lets close itself', async () => {
+    const page = await openProgram(held, 'speedcalc');
+    try {
+        await page.click('#Button2');
+        const end = Date.now() + 5000;
+        let outcome = null;
+        while (outcome === null && Date.now() < end) {
+            if (page.isClosed()) {
+                outcome = 'closed';
+                break;
+            }
+            try {
+                if (await page.evaluate(() => document.documentElement.dataset.state === 'ended'
+                        && document.querySelector('#ended') !== null))
+                    outcome = 'ended';
+            } catch {
+                // the page is going
+            }
+            await new Promise((resolve) => setTimeout(resolve, 50));
+        }
+        assert.ok(outcome === 'closed' || outcome === 'ended', `closed or shown as ended (${outcome})`);
+        if (outcome === 'ended')
+            assert.equal(await page.evaluate(() => document.querySelector('#Form1')), null);
+    } finally {
+        await page.close();
+    }
 });
 
 describe('a calculation replaces the last result', () => {
