@@ -302,18 +302,20 @@ describe('scroll bars', () => {
             try {
                 const start = await scrollState(page);
                 const grip = await page.centre('#Form1 .grip[data-edge=se]');
-                await page.drag(grip, { x: grip.x - 300, y: grip.y - 250 });
+                // To 200 × 150: every window then has controls past both edges of its client area.
+                const shrink = { x: program.width - 200, y: program.height - 150 };
+                await page.drag(grip, { x: grip.x - shrink.x, y: grip.y - shrink.y });
                 const smaller = await scrollState(page);
-                assert.deepEqual(smaller.form, [192, 109, program.width - 300, program.height - 250], 'resized by the drag');
+                assert.deepEqual(smaller.form, [192, 109, 200, 150], 'resized by the drag');
                 assert.ok(smaller.overflowX && smaller.overflowY, 'controls reach past both edges');
                 assert.ok(smaller.barBelow > 0 && smaller.barRight > 0, 'both scroll bars shown');
                 assert.deepEqual(smaller.places, start.places, 'resizing moves no control');
                 await page.screenshot(artifact(`${name}-smaller`));
                 // And larger again by the right edge and the bottom edge.
                 const east = await page.centre('#Form1 .grip[data-edge=e]');
-                await page.drag(east, { x: east.x + 300, y: east.y });
+                await page.drag(east, { x: east.x + shrink.x, y: east.y });
                 const south = await page.centre('#Form1 .grip[data-edge=s]');
-                await page.drag(south, { x: south.x, y: south.y + 250 });
+                await page.drag(south, { x: south.x, y: south.y + shrink.y });
                 const back = await scrollState(page);
                 assert.deepEqual(back.form, [192, 109, program.width, program.height], 'back to the described size');
                 assert.equal(back.overflowX || back.overflowY, false, 'no scroll bar at the described size');
