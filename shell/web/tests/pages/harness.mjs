@@ -119,6 +119,13 @@ const chromiumFlags = [
 ];
 
 export const defaultViewport = { width: 1280, height: 800 };
+
+// Every browser process this one started, for the check that nothing is left running.
+export const launchedBrowsers = new Set();
+const noteBrowsers = () => {
+    for (const line of descendants())
+        launchedBrowsers.add(Number(line.split(' ')[0]));
+};
 export const defaultLocale = 'en-US';
 
 // Starts the browser of this run. `open()` gives a fresh page (its own context in Chromium; in
@@ -143,6 +150,7 @@ async function launchChromium()
         // Scroll bars are part of what the tests look at: Playwright hides them by default.
         ignoreDefaultArgs: ['--hide-scrollbars'],
     });
+    noteBrowsers();
     return {
         name: 'chromium',
         version: browser.version(),
@@ -178,6 +186,7 @@ async function launchFirefoxWith(locale)
             'network.connectivity-service.enabled': false,
         },
     });
+    noteBrowsers();
     return {
         browser,
         async close() {
@@ -357,9 +366,9 @@ export function artifact(name)
 // ---------------------------------------------------------------------------------------------
 // Nothing left running: the processes started under this one (browsers and their helpers).
 
-export function descendants(pid = process.pid)
+function processTable()
 {
-    const children = new Map();
+    const table = [];
     for (const entry of fs.readdirSync('/proc')) {
         if (!/^\d+$/.test(entry))
             continue;
@@ -368,42 +377,45 @@ export function descendants(pid = process.pid)
             const fields = stat.slice(stat.lastIndexOf(')') + 2).split(' ');
             if (fields[0] === 'Z')
                 continue;
-            const parent = Number(fields[1]);
-            if (!children.has(parent))
-                children.set(parent, []);
-            children.get(parent).push(Number(entry));
+            const command = fs.readFileSync(`/proc/${entry}/cmdline`, 'utf8').replaceAll('\0', ' ').trim();
+            table.push({ pid: Number(entry), parent: Number(fields[1]), command });
         } catch {
             // the process ended while we looked
         }
     }
+    return table;
+}
+
+// The processes started under this one (browsers and their helpers), and the helpers that a
+// browser of ours left to the system (Firefox's crash helper names its browser's pid).
+export function descendants(pid = process.pid, browsers = [])
+{
+    const table = processTable();
     const found = [];
     const queue = [pid];
-    while (queue.length > 0)
-        for (const child of children.get(queue.shift()) ?? []) {
+    while (queue.length > 0) {
+        const parent = queue.shift();
+        for (const child of table.filter((p) => p.parent === parent)) {
             found.push(child);
-            queue.push(child);
+            queue.push(child.pid);
         }
-    return found.map((p) => {
-        let command = '';
-        try {
-            command = fs.readFileSync(`/proc/${p}/cmdline`, 'utf8').replaceAll('\0', ' ').trim();
-        } catch {
-            command = '?';
-        }
-        return `${p} ${command}`;
-    });
+    }
+    for (const helper of table.filter((p) => p.parent === 1))
+        if (browsers.some((b) => helper.command.split(' ').includes(String(b))) && !found.includes(helper))
+            found.push(helper);
+    return found.map((p) => `${p.pid} ${p.command}`);
 }
 
 // Waits a little for processes that are on their way out.
-export async function leftRunning()
+export async function leftRunning(browsers = [])
 {
-    for (let i = 0; i < 40; ++i) {
-        const left = descendants();
+    for (let i = 0; i < 50; ++i) {
+        const left = descendants(process.pid, browsers);
         if (left.length === 0)
             return [];
         await new Promise((resolve) => setTimeout(resolve, 100));
     }
-    return descendants();
+    return descendants(process.pid, browsers);
 }
 
 // One server and one browser for a test file, closed after it; the file fails if anything it
@@ -417,13 +429,15 @@ export function session(hooks)
         held.browser = await launchBrowser();
     });
     hooks.after(async () => {
+        noteBrowsers();
+        const browsers = [...launchedBrowsers];
         const closing = [];
         if (held.browser)
             closing.push(held.browser.close());
         if (held.server)
             closing.push(held.server.close());
         await Promise.all(closing);
-        const left = await leftRunning();
+        const left = await leftRunning(browsers);
         if (left.length > 0)
             throw new Error(`left running after the tests:\n${left.join('\n')}`);
         if (held.server?.listening)
