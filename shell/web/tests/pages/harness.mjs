@@ -240,7 +240,7 @@ class PageBase {
     }
 
     async waitForState(state, timeout = 15000) {
-        await this.waitFor((wanted) => document.documentElement.dataset.state === wanted, state, timeout);
+        await this.waitFor((wanted) => document.documentElement?.dataset.state === wanted, state, timeout);
     }
 
     // Polls a page function until it returns a true value.
