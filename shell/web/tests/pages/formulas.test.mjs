@@ -26,6 +26,8 @@ describe('the input dialog', () => {
             assert.equal(box.name, 'Формула', 'named by its caption');
             assert.equal(box.prompt, 'Номери-?');
             assert.equal(box.promptFor, 'inputfield', 'the prompt names the field');
+            assert.ok(!['nowrap', 'pre'].includes(box.promptWrap), `the prompt is word-wrapped (white-space: ${box.promptWrap})`);
+            assert.ok(box.promptAbove, 'the prompt stands above the field');
             assert.equal(box.value, '');
             assert.equal(box.maxLength, 255);
             assert.equal(box.focused, 'inputfield');
@@ -45,6 +47,7 @@ describe('the input dialog', () => {
             assert.equal((await readInputBox(page)).value, '1234567890'.repeat(26).slice(0, 255));
             await page.press('Escape');
             await waitForErrorBox(page);
+            await page.screenshot(artifact('areaformulas-errorbox'));
             await dismissErrorBox(page);
             assert.equal(await activeId(page), 'Button1', 'the focus back on OK of the window');
         } finally {

@@ -180,6 +180,8 @@ export function readInputBox(page)
             caption: box.querySelector('.caption')?.textContent ?? null,
             prompt: prompt?.textContent ?? null,
             promptFor: prompt?.htmlFor ?? null,
+            promptWrap: prompt ? getComputedStyle(prompt).whiteSpace : null,
+            promptAbove: prompt && field ? prompt.getBoundingClientRect().bottom <= field.getBoundingClientRect().top + 1 : false,
             value: field?.value ?? null,
             maxLength: field?.maxLength ?? null,
             selection: field ? [field.selectionStart, field.selectionEnd] : null,
