@@ -13,16 +13,20 @@ import sys
 from fontTools import subset
 from fontTools.ttLib import TTFont
 
-# Basic Latin, Latin-1, Cyrillic with the Kazakh letters, dashes, quotes, the ellipsis and
-# the tenge sign.
-UNICODES = [*range(0x20, 0x7F), *range(0xA0, 0x100), *range(0x400, 0x460), *range(0x490, 0x500),
-            0x2013, 0x2014, *range(0x2018, 0x201F), 0x2026, 0x20B8]
+# Basic Latin, the no-break space, the Russian and Kazakh Cyrillic letters (Ё, І and the
+# nine Kazakh letters with both cases), the dashes, quotes and ellipsis.
+KAZAKH = [0x492, 0x493, 0x49A, 0x49B, 0x4A2, 0x4A3, 0x4AE, 0x4AF, 0x4B0, 0x4B1, 0x4BA, 0x4BB,
+          0x4D8, 0x4D9, 0x4E8, 0x4E9]
+UNICODES = [*range(0x20, 0x7F), 0xA0, 0x401, 0x406, *range(0x410, 0x450), 0x451, 0x456, *KAZAKH,
+            0x2013, 0x2014, 0x2018, 0x2019, 0x201C, 0x201D, 0x2026]
 
 
 def main(source, family, output):
     options = subset.Options()
     options.flavor = "woff2"
-    options.layout_features = ["*"]
+    # Kerning only: the label sizes come closest to the described ones with it.
+    options.layout_features = ["kern"]
+    options.drop_tables += ["GSUB"]
     options.name_IDs = ["*"]
     options.name_languages = ["*"]
     options.notdef_outline = True

@@ -25,6 +25,8 @@ globalThis.kazcalcDesktop = (function () {
   let focusInWindow = null;   // the control that had the focus when the window was left
   let spacePressed = null;    // the button that took a Space key-down
   let waitingForDialog = false;  // a click handler waits for the input dialog's answer
+  let programReady = false;      // the program has taken over the window
+  const pendingClicks = [];      // buttons clicked before the program was ready
   let modalOpen = false;
 
   let separator = readSeparator();
@@ -110,38 +112,42 @@ globalThis.kazcalcDesktop = (function () {
 
   // The window -------------------------------------------------------------------------
 
-  function createWindow(described) {
-    removeWindow();
-    description = described;
+  // Gives the window's elements their behaviour: the page's own window as soon as this
+  // script runs, or the one the program made. Clicks that come before the program has
+  // loaded wait for it.
+  function adoptWindow() {
+    const found = document.getElementById('Form1');
+    if (!found || found === win) return;
+    win = found;
+    client = document.getElementById('client');
+    description = {
+      left: Number(win.dataset.left), top: Number(win.dataset.top),
+      width: Number(win.dataset.width), height: Number(win.dataset.height),
+    };
     placement = null;
-    maximised = false;
-    minimised = false;
-    client = element('div', { id: 'client', className: 'client' });
-    client.style.backgroundColor = described.background;
-    const grips = ['n', 's', 'e', 'w', 'ne', 'nw', 'se', 'sw'].map((edge) => {
-      const grip = element('div', { className: 'grip', attributes: { 'data-edge': edge, 'aria-hidden': 'true' } });
-      grip.addEventListener('pointerdown', (event) => startDrag(event, edge));
-      return grip;
-    });
-    const bar = titleBar(described.caption, 'Form1-caption', [
-      frameBox('minimise', 'Жиыру', 'minimise', minimise),
-      frameBox('maximise', 'Жаю', 'maximise', toggleMaximised),
-      frameBox('close', 'Жабу', 'close', closeWindow),
-    ]);
-    bar.addEventListener('pointerdown', (event) => { if (event.target === bar || !event.target.closest('.box')) startDrag(event, 'move'); });
+    maximised = minimised = false;
+    for (const grip of win.querySelectorAll('.grip')) {
+      grip.addEventListener('pointerdown', (event) => startDrag(event, grip.dataset.edge));
+    }
+    const boxes = { minimise, maximise: toggleMaximised, close: closeWindow };
+    for (const [id, action] of Object.entries(boxes)) {
+      const box = document.getElementById(id);
+      if (box) box.addEventListener('click', (event) => { event.stopPropagation(); guarded(action); });
+    }
+    const bar = win.querySelector('.titlebar');
+    bar.addEventListener('pointerdown', (event) => { if (!event.target.closest('.box')) startDrag(event, 'move'); });
     bar.addEventListener('dblclick', (event) => { if (!event.target.closest('.box')) guarded(toggleMaximised); });
-    win = element('div', {
-      id: 'Form1', className: 'window',
-      attributes: { role: 'group', 'aria-labelledby': 'Form1-caption' },
-    }, [bar, client, ...grips]);
     win.addEventListener('keydown', onKeyDown);
     win.addEventListener('keyup', onKeyUp);
     win.addEventListener('keypress', (event) => { if (isButton(event.target) && (event.key === 'Enter' || event.key === ' ')) event.preventDefault(); });
     win.addEventListener('focusin', (event) => { if (tabOrder.includes(event.target)) focusInWindow = event.target; });
-    win.style.visibility = 'hidden';  // laid out, so that its controls have their places
-    desktopArea().appendChild(win);
+    for (const button of win.querySelectorAll('.button[data-row]')) {
+      button.addEventListener('mousedown', () => button.focus());
+      button.addEventListener('click', () => press(button));
+    }
+    tabOrder = Array.from(win.querySelectorAll('[data-tab]'))
+      .sort((a, b) => Number(a.dataset.tab) - Number(b.dataset.tab));
     place();
-    return client;
   }
 
   function removeWindow() {
@@ -149,26 +155,23 @@ globalThis.kazcalcDesktop = (function () {
     win = client = null;
     tabOrder = [];
     focusInWindow = null;
-  }
-
-  function addButton(button, key) {
-    button.addEventListener('mousedown', () => button.focus());
-    button.addEventListener('click', () => press(button, key));
-    button.dataset.key = String(key);
+    programReady = false;
+    pendingClicks.length = 0;
   }
 
   function finishWindow(order) {
     tabOrder = Array.from(order);
-    for (const control of tabOrder) control.tabIndex = 0;
   }
 
+  // The program has built its window and runs: its first control gets the focus, unless the
+  // user has already put it somewhere in the window, and clicks that waited are handled.
   function showWindow() {
     if (!win) return;
-    win.style.visibility = '';
-    place();
-    if (tabOrder.length > 0) tabOrder[0].focus();
+    programReady = true;
+    if (!win.contains(document.activeElement) && tabOrder.length > 0) tabOrder[0].focus();
     const ready = document.fonts && document.fonts.ready ? document.fonts.ready : Promise.resolve();
     ready.then(() => { root.dataset.state = 'running'; });
+    handlePendingClicks();
   }
 
   // The window stands where described while the page has room for it, moves towards the top
@@ -334,7 +337,7 @@ globalThis.kazcalcDesktop = (function () {
       if (isButton(target)) {
         if (event.key === 'Enter') {
           event.preventDefault();
-          if (!modifiers(event)) press(target, Number(target.dataset.key));
+          if (!modifiers(event)) press(target);
         } else if (event.key === ' ') {
           event.preventDefault();
           if (!event.repeat) spacePressed = modifiers(event) ? null : target;
@@ -351,15 +354,26 @@ globalThis.kazcalcDesktop = (function () {
       event.preventDefault();
       const pressed = spacePressed === event.target && !modifiers(event);
       spacePressed = null;
-      if (pressed) press(event.target, Number(event.target.dataset.key));
+      if (pressed) press(event.target);
     });
   }
 
-  // Runs a button's click handler in the program. While a handler waits for a dialog no
-  // other can start: the program handles one event at a time.
-  function press(button, key) {
-    if (waitingForDialog || modalOpen || typeof Module._kazcalc_web_click !== 'function') return;
-    guarded(() => Module._kazcalc_web_click(key));
+  // Runs a button's click handler in the program; before the program is ready the click
+  // waits. While a handler waits for a dialog no other can start: the program handles one
+  // event at a time.
+  function press(button) {
+    if (!programReady || pendingClicks.length > 0) {
+      pendingClicks.push(button);
+    } else if (!waitingForDialog && !modalOpen) {
+      guarded(() => Module._kazcalc_web_click(Number(button.dataset.row)));
+    }
+  }
+
+  function handlePendingClicks() {
+    while (programReady && !waitingForDialog && !modalOpen && pendingClicks.length > 0) {
+      const button = pendingClicks.shift();
+      if (button.isConnected) guarded(() => Module._kazcalc_web_click(Number(button.dataset.row)));
+    }
   }
 
   // Modal boxes ---------------------------------------------------------------------------
@@ -376,6 +390,7 @@ globalThis.kazcalcDesktop = (function () {
       modalOpen = false;
       if (returnTo && returnTo.isConnected && typeof returnTo.focus === 'function') returnTo.focus();
       guarded(closed);
+      setTimeout(handlePendingClicks);
     });
     dialog.showModal();
   }
@@ -474,8 +489,12 @@ globalThis.kazcalcDesktop = (function () {
     button.setAttribute('aria-label', text);
   }
 
+  // The page's own window works from the start: keys, focus and the frame, clicks waiting.
+  adoptWindow();
+  if (win && tabOrder.length > 0 && !win.contains(document.activeElement)) tabOrder[0].focus();
+
   return {
-    createWindow, removeWindow, addButton, finishWindow, showWindow, closeWindow, endProgram,
+    desktopArea, adoptWindow, removeWindow, finishWindow, showWindow, closeWindow, endProgram,
     errorBox, inputBox, programFile, setTitle,
     decimalSeparator: () => separator,
     title: () => title,

@@ -6,12 +6,13 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <map>
+#include <vector>
 #include <memory>
 #include <string>
 #include <utility>
 
 #include "backend.hpp"
+#include "markup.hpp"
 
 namespace shell::web {
 
@@ -24,55 +25,37 @@ val desktop()
     return val::global("kazcalcDesktop");
 }
 
-val createElement(const char* tag)
+val document()
 {
-    return val::global("document").call<val>("createElement", std::string(tag));
+    return val::global("document");
 }
 
-std::string pixels(int value)
+// Makes the page element that `element` describes, with its children.
+val made(const Element& element)
 {
-    return std::to_string(value) + "px";
+    val node = document().call<val>("createElement", element.tag);
+    for (const auto& [name, value] : element.attributes)
+        node.call<void>("setAttribute", name, value);
+    val style = node["style"];
+    for (const auto& [property, value] : element.style)
+        style.call<void>("setProperty", property, value);
+    if (!element.text.empty())
+        node.set("textContent", element.text);
+    for (const Element& child : element.children)
+        node.call<void>("appendChild", made(child));
+    return node;
 }
 
-std::string cssColour(Colour colour)
+// The page's element of that id, or null.
+val byId(const std::string& id)
 {
-    if (colour.systemWindowText)
-        return "WindowText";
-    char text[8];
-    std::snprintf(text, sizeof text, "#%02x%02x%02x", colour.red, colour.green, colour.blue);
-    return text;
+    return document().call<val>("getElementById", id);
 }
 
-// A font's line: the page ships metric-compatible faces under the described names
-// (kazcalc.css); a line of text is as high as the face's ascent and descent together, as
-// on the desktop.
-void setFont(val style, const FontDescription& font)
-{
-    style.set("fontFamily", "\"" + std::string(font.face) + "\"");
-    style.set("fontSize", pixels(font.height));
-    style.set("color", cssColour(font.colour));
-}
-
-// Click handlers by the key their button carries in the page.
-std::map<int, std::function<void()>>& clickHandlers()
-{
-    static std::map<int, std::function<void()>> handlers;
-    return handlers;
-}
+class Form;
+Form* currentForm = nullptr;  // the window whose buttons the page's clicks reach
 
 }  // namespace
-
-extern "C" EMSCRIPTEN_KEEPALIVE void kazcalc_web_click(int key)
-{
-    try {
-        const auto handler = clickHandlers().find(key);
-        if (handler != clickHandlers().end())
-            handler->second();
-    } catch (...) {
-        // The handler reports its own errors; nothing may reach the browser's event loop.
-        std::fputs("A click could not be handled\n", stderr);
-    }
-}
 
 namespace {
 
@@ -89,24 +72,9 @@ EM_ASYNC_JS(char*, askInput, (const char* caption, const char* prompt, const cha
 
 class Control final : public backend::ControlPeer {
 public:
-    Control(val element, ControlKind kind, std::string text)
-        : element_(std::move(element)), kind_(kind), text_(std::move(text))
+    Control(val element, ControlKind kind, std::string text, std::function<void()> onClick)
+        : element_(std::move(element)), kind_(kind), text_(std::move(text)), onClick_(std::move(onClick))
     {
-    }
-
-    ~Control() override
-    {
-        if (clickKey_ != 0)
-            clickHandlers().erase(clickKey_);
-    }
-
-    void setClick(std::function<void()> onClick)
-    {
-        static int lastKey = 0;
-        clickKey_ = ++lastKey;
-        clickHandlers().emplace(clickKey_, onClick);
-        onClick_ = std::move(onClick);
-        desktop().call<void>("addButton", element_, clickKey_);
     }
 
     const val& element() const { return element_; }
@@ -146,91 +114,82 @@ private:
     ControlKind kind_;
     std::string text_;
     std::function<void()> onClick_;
-    int clickKey_ = 0;
 };
 
+// The window: the page's own when the page was built with it (the program takes over its
+// elements, and whatever the user already typed), else made here from the description.
 class Form final : public backend::FormPeer {
 public:
-    explicit Form(const FormDescription& description) : windowFont_(description.windowFont)
+    explicit Form(const FormDescription& description) : description_(description)
     {
-        val window = val::object();
-        window.set("caption", std::string(description.caption));
-        window.set("left", description.left);
-        window.set("top", description.top);
-        window.set("width", description.width);
-        window.set("height", description.height);
-        window.set("background", cssColour(description.background));
-        client_ = desktop().call<val>("createWindow", window);
+        if (byId("Form1").isNull())
+            desktop().call<val>("desktopArea").call<void>("appendChild", made(frameElement(description)));
+        client_ = byId("client");
+        desktop().call<void>("adoptWindow");
+        currentForm = this;
     }
 
-    ~Form() override { desktop().call<void>("removeWindow"); }
+    ~Form() override
+    {
+        if (currentForm == this)
+            currentForm = nullptr;
+        desktop().call<void>("removeWindow");
+    }
 
     std::unique_ptr<backend::ControlPeer> addControl(const ControlDescription& row,
                                                      std::function<void()> onClick) override
     {
-        val element = createElement(row.kind == ControlKind::Label  ? "div"
-                                    : row.kind == ControlKind::Edit ? "input"
-                                                                    : "button");
-        element.set("id", std::string(row.name));
-        val style = element["style"];
-        style.set("left", pixels(row.left));
-        style.set("top", pixels(row.top));
-        setFont(style, row.font.value_or(windowFont_));
-
-        switch (row.kind) {
-        case ControlKind::Label:
-            element.set("className", std::string("label"));
-            element.set("textContent", std::string(row.text));
-            if (row.background.has_value())
-                style.set("backgroundColor", cssColour(*row.background));
-            // The labels the program writes into are announced when their text changes.
-            if (row.text.empty())
-                element.call<void>("setAttribute", std::string("aria-live"), std::string("polite"));
-            break;
-        case ControlKind::Edit:
-            element.set("className", std::string("edit"));
-            element.set("type", std::string("text"));
-            element.set("value", std::string(row.text));
-            element.set("autocomplete", std::string("off"));
-            element.set("spellcheck", false);
-            break;
-        case ControlKind::Button:
-            element.set("className", std::string("button"));
-            element.set("type", std::string("button"));
-            element.set("textContent", std::string(row.text));
-            break;
+        const auto index = static_cast<std::size_t>(&row - description_.controls.data());
+        val element = byId(std::string(row.name));
+        if (element.isNull()) {
+            element = made(controlElement(description_, index));
+            client_.call<void>("appendChild", element);
         }
-        if (row.kind != ControlKind::Label) {
-            style.set("width", pixels(row.width));
-            style.set("height", pixels(row.height));
-        }
-        client_.call<void>("appendChild", element);
-
-        auto control = std::make_unique<Control>(element, row.kind, std::string(row.text));
         if (onClick)
-            control->setClick(std::move(onClick));
-        return control;
+            clicks_.emplace_back(index, onClick);
+        return std::make_unique<Control>(element, row.kind, std::string(row.text), std::move(onClick));
     }
 
     void finish(std::span<backend::ControlPeer* const> tabOrder,
-                std::span<const std::pair<backend::ControlPeer*, backend::ControlPeer*>> promptsForFields) override
+                std::span<const std::pair<backend::ControlPeer*, backend::ControlPeer*>>) override
     {
+        // The prompts already name their fields (aria-labelledby, from the description).
         val order = val::array();
         for (backend::ControlPeer* peer : tabOrder)
             order.call<void>("push", static_cast<Control*>(peer)->element());
-        for (const auto& [prompt, field] : promptsForFields)
-            static_cast<Control*>(field)->element().call<void>(
-                "setAttribute", std::string("aria-labelledby"),
-                static_cast<Control*>(prompt)->element()["id"].as<std::string>());
         desktop().call<void>("finishWindow", order);
     }
 
     void close() override { desktop().call<void>("closeWindow"); }
 
+    void click(std::size_t row) const
+    {
+        for (const auto& [index, handler] : clicks_)
+            if (index == row)
+                handler();
+    }
+
 private:
-    FontDescription windowFont_;
+    const FormDescription& description_;
     val client_ = val::undefined();
+    std::vector<std::pair<std::size_t, std::function<void()>>> clicks_;
 };
+
+}  // namespace
+
+// The page runs a button's click handler here, by the button's row in the window's table.
+extern "C" EMSCRIPTEN_KEEPALIVE void kazcalc_web_click(int row)
+{
+    try {
+        if (currentForm != nullptr && row >= 0)
+            currentForm->click(static_cast<std::size_t>(row));
+    } catch (...) {
+        // The handler reports its own errors; nothing may reach the browser's event loop.
+        std::fputs("A click could not be handled\n", stderr);
+    }
+}
+
+namespace {
 
 class Platform final : public backend::Platform {
 public:

@@ -9,6 +9,8 @@ import { writeFileSync, mkdtempSync, rmSync } from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 
+import { fileURLToPath } from 'node:url';
+
 import { serve } from '../../../packaging/web/serve.mjs';
 import { launchChromium } from './browser.mjs';
 
@@ -41,6 +43,7 @@ window.addEventListener('error', (event) => { console.error('uncaught: ' + event
 `);
 
 const routes = {
+  '/kazcalc.css': fileURLToPath(new URL('../kazcalc.css', import.meta.url)),
   '/run.html': path.join(pages, 'run.html'),
   '/run-setup.js': path.join(pages, 'run-setup.js'),
   [`/program/${name}`]: path.resolve(program),
