@@ -29,6 +29,11 @@ else()
   find_package(GTest REQUIRED)
 endif()
 
+# Named table rows for every GoogleTest table of the project (testing/include/kazcalc/testing).
+add_library(kazcalc_test_rows INTERFACE)
+target_include_directories(kazcalc_test_rows INTERFACE ${PROJECT_SOURCE_DIR}/testing/include)
+target_link_libraries(kazcalc_test_rows INTERFACE GTest::gtest)
+
 # Wine, as the emulator, gets a set-up test that makes its prefix and keeps one wineserver for the
 # whole run, and a cleanup test that ends it, so that nothing outlives the run; every test of a
 # Windows program requires them (kazcalc_emulated_tests).

@@ -9,22 +9,32 @@ namespace {
 
 __extension__ typedef unsigned __int128 uint128;
 
-constexpr bool isBlank(char c) { return c == ' '; }
+constexpr bool isBlank(char c)
+{
+    return c == ' ';
+}
 
-constexpr int decimalDigit(char c) { return c >= '0' && c <= '9' ? c - '0' : -1; }
+constexpr int decimalDigit(char c)
+{
+    return c >= '0' && c <= '9' ? c - '0' : -1;
+}
 
 constexpr int hexDigit(char c)
 {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
     return -1;
 }
 
 constexpr std::array<std::uint64_t, 20> kPow10 = [] {
     std::array<std::uint64_t, 20> p{};
     p[0] = 1;
-    for (std::size_t i = 1; i < p.size(); ++i) p[i] = p[i - 1] * 10;
+    for (std::size_t i = 1; i < p.size(); ++i)
+        p[i] = p[i - 1] * 10;
     return p;
 }();
 
@@ -32,14 +42,16 @@ constexpr std::array<std::uint64_t, 20> kPow10 = [] {
 int digitCount(std::uint64_t v)
 {
     int count = 1;
-    while (count < 20 && v >= kPow10[static_cast<std::size_t>(count)]) ++count;
+    while (count < 20 && v >= kPow10[static_cast<std::size_t>(count)])
+        ++count;
     return count;
 }
 
 uint128 pow10Wide(int exponent)
 {
     uint128 p = 1;
-    for (; exponent >= 19; exponent -= 19) p *= kPow10[19];
+    for (; exponent >= 19; exponent -= 19)
+        p *= kPow10[19];
     return p * kPow10[static_cast<std::size_t>(exponent)];
 }
 
@@ -65,7 +77,8 @@ std::optional<std::int32_t> tryStrToInt(std::string_view text) noexcept
 {
     std::size_t i = 0;
     const std::size_t size = text.size();
-    while (i < size && isBlank(text[i])) ++i;
+    while (i < size && isBlank(text[i]))
+        ++i;
 
     bool negative = false;
     if (i < size && (text[i] == '+' || text[i] == '-')) {
@@ -83,36 +96,43 @@ std::optional<std::int32_t> tryStrToInt(std::string_view text) noexcept
     }
 
     // Covers the empty text and texts of only blanks, a sign or a prefix.
-    if (i == size) return std::nullopt;
+    if (i == size)
+        return std::nullopt;
 
     std::uint32_t magnitude = 0;
     if (hex) {
         for (; i < size; ++i) {
             const int digit = hexDigit(text[i]);
-            if (digit < 0 || magnitude > 0x0FFFFFFFu) return std::nullopt;
+            if (digit < 0 || magnitude > 0x0FFFFFFFu)
+                return std::nullopt;
             magnitude = magnitude * 16u + static_cast<std::uint32_t>(digit);
         }
         // The 32 bits are a two's-complement value; "-" negates it modulo 2^32.
-        if (negative) magnitude = 0u - magnitude;
+        if (negative)
+            magnitude = 0u - magnitude;
         return static_cast<std::int32_t>(magnitude);
     }
 
     for (; i < size; ++i) {
         const int digit = decimalDigit(text[i]);
-        if (digit < 0 || magnitude > 214748364u) return std::nullopt;
+        if (digit < 0 || magnitude > 214748364u)
+            return std::nullopt;
         magnitude = magnitude * 10u + static_cast<std::uint32_t>(digit);
     }
     if (negative) {
-        if (magnitude > 2147483648u) return std::nullopt;
+        if (magnitude > 2147483648u)
+            return std::nullopt;
         return static_cast<std::int32_t>(0u - magnitude);
     }
-    if (magnitude > 2147483647u) return std::nullopt;
+    if (magnitude > 2147483647u)
+        return std::nullopt;
     return static_cast<std::int32_t>(magnitude);
 }
 
 std::int32_t StrToInt(std::string_view text)
 {
-    if (const auto value = tryStrToInt(text)) return *value;
+    if (const auto value = tryStrToInt(text))
+        return *value;
     throw ConversionError(text);
 }
 
@@ -129,8 +149,8 @@ void appendFixed(std::string& text, Quotient value, std::string_view decimalSepa
     }
 
     const bool negative = value.numerator < 0;
-    const std::uint64_t numerator = negative ? 0u - static_cast<std::uint64_t>(value.numerator)
-                                             : static_cast<std::uint64_t>(value.numerator);
+    const std::uint64_t numerator =
+        negative ? 0u - static_cast<std::uint64_t>(value.numerator) : static_cast<std::uint64_t>(value.numerator);
     const auto denominator = static_cast<std::uint64_t>(value.denominator);
 
     // exponent: digits before the decimal point of the exact value (0 or less below 1).
@@ -167,12 +187,14 @@ void appendFixed(std::string& text, Quotient value, std::string_view decimalSepa
     if (exponent < -3 || exponent > 15)
         throw std::domain_error("FloatToStr: value has no fixed form of 15 digits");
 
-    while (digits % 10 == 0) digits /= 10;
+    while (digits % 10 == 0)
+        digits /= 10;
     char buffer[16];
     const auto end = std::to_chars(buffer, buffer + sizeof buffer, digits).ptr;
     const std::string_view kept(buffer, static_cast<std::size_t>(end - buffer));
 
-    if (negative) text += '-';
+    if (negative)
+        text += '-';
     if (exponent > 0) {
         const auto whole = static_cast<std::size_t>(exponent);
         if (kept.size() <= whole) {
@@ -200,8 +222,7 @@ std::string FloatToStr(Quotient value, std::string_view decimalSeparator)
     return text;
 }
 
-std::string convert(const ConversionVariant& variant, std::string_view entryText,
-                    std::string_view decimalSeparator)
+std::string convert(const ConversionVariant& variant, std::string_view entryText, std::string_view decimalSeparator)
 {
     const std::int32_t n = StrToInt(entryText);
 
@@ -211,8 +232,7 @@ std::string convert(const ConversionVariant& variant, std::string_view entryText
                      variant.unitText.size());
     sentence += entryText;
     sentence += variant.middleText;
-    appendFixed(sentence, Quotient{std::int64_t{n} * variant.multiplier, variant.divisor},
-                decimalSeparator);
+    appendFixed(sentence, Quotient{std::int64_t{n} * variant.multiplier, variant.divisor}, decimalSeparator);
     sentence += variant.unitText;
     return sentence;
 }

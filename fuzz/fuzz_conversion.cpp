@@ -50,8 +50,8 @@ void checkSpeedNumber(std::string_view number, std::int64_t numerator, std::stri
         number.remove_prefix(1);
     const std::size_t cut = number.find(separator);
     const std::string_view whole = number.substr(0, cut);
-    const std::string_view fraction = cut == std::string_view::npos ? std::string_view{}
-                                                                     : number.substr(cut + separator.size());
+    const std::string_view fraction =
+        cut == std::string_view::npos ? std::string_view{} : number.substr(cut + separator.size());
     check(allDigits(whole) && (whole == "0" || whole.front() != '0'));
     check(cut == std::string_view::npos || (allDigits(fraction) && fraction.back() != '0'));
 
@@ -60,8 +60,8 @@ void checkSpeedNumber(std::string_view number, std::int64_t numerator, std::stri
     const std::size_t firstSignificant = digits.find_first_not_of('0');
     check(firstSignificant != std::string::npos);
     check(digits.size() - firstSignificant <= 15);
-    const int exponent = whole != "0" ? static_cast<int>(whole.size())
-                                      : -static_cast<int>(fraction.find_first_not_of('0'));
+    const int exponent =
+        whole != "0" ? static_cast<int>(whole.size()) : -static_cast<int>(fraction.find_first_not_of('0'));
     const int places = 15 - exponent;  // decimal places of the 15th significant digit
     const int shown = static_cast<int>(fraction.size());
     check(shown <= places);

@@ -21,7 +21,8 @@ const std::vector<std::string>& entries()
         std::uniform_int_distribution<std::int32_t> any(INT32_MIN, INT32_MAX);
         std::uniform_int_distribution<std::int32_t> small(-100000, 100000);
         std::vector<std::string> result;
-        for (int i = 0; i < 1024; ++i) result.push_back(std::to_string(i % 2 ? any(random) : small(random)));
+        for (int i = 0; i < 1024; ++i)
+            result.push_back(std::to_string(i % 2 ? any(random) : small(random)));
         return result;
     }();
     return texts;
@@ -50,13 +51,15 @@ std::string naiveSentence(const conversion::ConversionVariant& variant, const st
 bool bothAgree(const conversion::ConversionVariant& variant)
 {
     for (const std::string& entry : entries())
-        if (conversion::convert(variant, entry, ".") != naiveSentence(variant, entry)) return false;
+        if (conversion::convert(variant, entry, ".") != naiveSentence(variant, entry))
+            return false;
     return true;
 }
 
 void BM_Library(benchmark::State& state, const conversion::ConversionVariant& variant)
 {
-    if (!bothAgree(variant)) state.SkipWithError("the two routes disagree");
+    if (!bothAgree(variant))
+        state.SkipWithError("the two routes disagree");
     for (auto _ : state) {
         for (const std::string& entry : entries())
             benchmark::DoNotOptimize(conversion::convert(variant, entry, "."));

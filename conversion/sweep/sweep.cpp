@@ -25,6 +25,7 @@
 
 #include "conversion/conversion.hpp"
 
+#include <algorithm>
 #include <atomic>
 #include <cfloat>
 #include <charconv>
@@ -33,7 +34,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <algorithm>
 #include <limits>
 #include <mutex>
 #include <string>
@@ -45,11 +45,11 @@ static_assert(LDBL_MANT_DIG >= 64, "the reference needs a 64-bit long double sig
 
 namespace {
 
-constexpr std::string_view kSpeedMiddle = " км/ч – это ";
-constexpr std::string_view kSpeedUnit = " м/с";
-constexpr std::string_view kMassMiddle = " т – это ";
-constexpr std::string_view kMassUnit = " кг";
-constexpr std::int64_t kFirst = std::numeric_limits<std::int32_t>::min();
+constexpr std::string_view speedMiddle = " км/ч – это ";
+constexpr std::string_view speedUnit = " м/с";
+constexpr std::string_view massMiddle = " т – это ";
+constexpr std::string_view massUnit = " кг";
+constexpr std::int64_t firstNumber = std::numeric_limits<std::int32_t>::min();
 
 struct Options {
     bool full = false;
@@ -83,18 +83,23 @@ public:
 
     std::uint64_t size() const
     {
-        if (options_.full) return std::uint64_t{1} << 32;
+        if (options_.full)
+            return std::uint64_t{1} << 32;
         return 2 * options_.ends + strideCount_ + options_.random;
     }
 
     std::int32_t at(std::uint64_t i) const
     {
-        if (options_.full) return toInt32(i);
-        if (i < options_.ends) return toInt32(i);
+        if (options_.full)
+            return toInt32(i);
+        if (i < options_.ends)
+            return toInt32(i);
         i -= options_.ends;
-        if (i < options_.ends) return toInt32((std::uint64_t{1} << 32) - 1 - i);
+        if (i < options_.ends)
+            return toInt32((std::uint64_t{1} << 32) - 1 - i);
         i -= options_.ends;
-        if (i < strideCount_) return toInt32(i * options_.stride);
+        if (i < strideCount_)
+            return toInt32(i * options_.stride);
         i -= strideCount_;
         return toInt32(splitmix64(options_.seed + i) & 0xFFFFFFFFu);
     }
@@ -103,7 +108,7 @@ private:
     // Offset 0 is the smallest whole number, 2^32 - 1 the largest.
     static std::int32_t toInt32(std::uint64_t offset)
     {
-        return static_cast<std::int32_t>(kFirst + static_cast<std::int64_t>(offset));
+        return static_cast<std::int32_t>(firstNumber + static_cast<std::int64_t>(offset));
     }
 
     const Options& options_;
@@ -123,9 +128,11 @@ void roundTo(Digits& value, int keep)
 {
     const bool up = value.digit[keep] >= 5;
     value.count = keep;
-    if (!up) return;
+    if (!up)
+        return;
     int i = keep - 1;
-    while (i >= 0 && value.digit[i] == 9) value.digit[i--] = 0;
+    while (i >= 0 && value.digit[i] == 9)
+        value.digit[i--] = 0;
     if (i >= 0) {
         ++value.digit[i];
     } else {
@@ -138,14 +145,17 @@ std::string fixedText(Digits value)
 {
     roundTo(value, 15);
     int kept = value.count;
-    while (kept > 1 && value.digit[kept - 1] == 0) --kept;
+    while (kept > 1 && value.digit[kept - 1] == 0)
+        --kept;
     const auto put = [&](std::string& text, int from, int to) {
-        for (int i = from; i < to; ++i) text += static_cast<char>('0' + value.digit[i]);
+        for (int i = from; i < to; ++i)
+            text += static_cast<char>('0' + value.digit[i]);
     };
     std::string text = value.negative ? "-" : "";
     if (value.exponent > 0) {
         put(text, 0, std::min(kept, value.exponent));
-        if (kept < value.exponent) text.append(static_cast<std::size_t>(value.exponent - kept), '0');
+        if (kept < value.exponent)
+            text.append(static_cast<std::size_t>(value.exponent - kept), '0');
         if (kept > value.exponent) {
             text += '.';
             put(text, value.exponent, kept);
@@ -163,16 +173,19 @@ std::string fixedText(Digits value)
 std::string longDoubleSpeed(std::int32_t n)
 {
     const long double q = static_cast<long double>(n) * 1000.0L / 3600.0L;
-    if (q == 0) return "0";
+    if (q == 0)
+        return "0";
     char printed[64];
     std::snprintf(printed, sizeof printed, "%.17Le", q);
     // printed: [-]d.ddddddddddddddddde[+-]xx
     Digits value{};
     const char* p = printed;
     value.negative = *p == '-';
-    if (value.negative) ++p;
+    if (value.negative)
+        ++p;
     value.digit[0] = p[0] - '0';
-    for (int i = 1; i < 18; ++i) value.digit[i] = p[i + 1] - '0';
+    for (int i = 1; i < 18; ++i)
+        value.digit[i] = p[i + 1] - '0';
     value.count = 18;
     value.exponent = std::atoi(p + 20) + 1;
     return fixedText(value);
@@ -182,13 +195,15 @@ std::string longDoubleSpeed(std::int32_t n)
 // digit at a time, to 19 significant digits, rounded to 18 and then cut to 15.
 std::string divisionSpeed(std::int32_t n)
 {
-    if (n == 0) return "0";
+    if (n == 0)
+        return "0";
     char dividend[24];
     char* end = std::to_chars(dividend, dividend + sizeof dividend, n).ptr;
     const char* p = dividend;
     Digits value{};
     value.negative = *p == '-';
-    if (value.negative) ++p;
+    if (value.negative)
+        ++p;
     end = std::copy_n("000", 3, end);
 
     int remainder = 0;
@@ -197,7 +212,8 @@ std::string divisionSpeed(std::int32_t n)
         remainder = remainder * 10 + (*p - '0');
         const int digit = remainder / 3600;
         remainder %= 3600;
-        if (value.count > 0 || digit != 0) value.digit[value.count++] = digit;
+        if (value.count > 0 || digit != 0)
+            value.digit[value.count++] = digit;
     }
     integerDigits = value.count;
     int zerosAfterPoint = 0;
@@ -216,12 +232,14 @@ std::string divisionSpeed(std::int32_t n)
     return fixedText(value);
 }
 
-bool sentenceIs(std::string_view sentence, std::string_view entry, std::string_view middle,
-                std::string_view number, std::string_view unit)
+bool sentenceIs(std::string_view sentence, std::string_view entry, std::string_view middle, std::string_view number,
+                std::string_view unit)
 {
-    if (sentence.size() != entry.size() + middle.size() + number.size() + unit.size()) return false;
+    if (sentence.size() != entry.size() + middle.size() + number.size() + unit.size())
+        return false;
     for (const std::string_view part : {entry, middle, number, unit}) {
-        if (sentence.substr(0, part.size()) != part) return false;
+        if (sentence.substr(0, part.size()) != part)
+            return false;
         sentence.remove_prefix(part.size());
     }
     return true;
@@ -241,23 +259,23 @@ public:
                 ++finished_;
             });
         }
-        if (options_.progress) showProgress(start);
-        for (std::thread& worker : workers) worker.join();
-        const double seconds =
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        if (options_.progress)
+            showProgress(start);
+        for (std::thread& worker : workers)
+            worker.join();
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
         const std::uint64_t checked = checked_.load();
         std::printf("%s: %llu numbers checked on %u threads in %.1f s (%.2f million numbers/s), "
                     "%llu mismatches\n",
-                    options_.full ? "full range" : "sample",
-                    static_cast<unsigned long long>(checked), options_.threads, seconds,
-                    static_cast<double>(checked) / seconds / 1e6,
+                    options_.full ? "full range" : "sample", static_cast<unsigned long long>(checked), options_.threads,
+                    seconds, static_cast<double>(checked) / seconds / 1e6,
                     static_cast<unsigned long long>(mismatches_.load()));
         return mismatches_.load() == 0 && checked == numbers_.size() ? 0 : 1;
     }
 
 private:
-    static constexpr std::uint64_t kChunk = 1 << 16;
+    static constexpr std::uint64_t chunk = 1 << 16;
 
     void showProgress(std::chrono::steady_clock::time_point start)
     {
@@ -265,7 +283,8 @@ private:
         while (finished_.load() < options_.threads) {
             std::this_thread::sleep_for(std::chrono::milliseconds(200));
             const auto now = std::chrono::steady_clock::now();
-            if (now < next) continue;
+            if (now < next)
+                continue;
             next = now + std::chrono::seconds(30);
             const double seconds = std::chrono::duration<double>(now - start).count();
             const auto checked = static_cast<double>(checked_.load());
@@ -280,10 +299,12 @@ private:
     {
         const std::uint64_t total = numbers_.size();
         for (;;) {
-            if (options_.stopAtFirst && mismatches_.load(std::memory_order_relaxed) != 0) return;
-            const std::uint64_t begin = next_.fetch_add(kChunk);
-            if (begin >= total) return;
-            const std::uint64_t end = std::min(total, begin + kChunk);
+            if (options_.stopAtFirst && mismatches_.load(std::memory_order_relaxed) != 0)
+                return;
+            const std::uint64_t begin = next_.fetch_add(chunk);
+            if (begin >= total)
+                return;
+            const std::uint64_t end = std::min(total, begin + chunk);
             for (std::uint64_t i = begin; i < end; ++i) {
                 const std::int32_t n = numbers_.at(i);
                 try {
@@ -299,43 +320,43 @@ private:
     void check(std::int32_t n)
     {
         char entry[16];
-        const std::string_view text(entry, static_cast<std::size_t>(
-                                               std::to_chars(entry, entry + sizeof entry, n).ptr - entry));
+        const std::string_view text(
+            entry, static_cast<std::size_t>(std::to_chars(entry, entry + sizeof entry, n).ptr - entry));
 
         const std::string speedSentence = conversion::convert(conversion::speedVariant, text, ".");
         if (options_.longDouble) {
             const std::string expected = longDoubleSpeed(n);
-            if (!sentenceIs(speedSentence, text, kSpeedMiddle, expected, kSpeedUnit))
+            if (!sentenceIs(speedSentence, text, speedMiddle, expected, speedUnit))
                 report(n, "speed (long double)", speedSentence, expected);
         }
         if (options_.division) {
             const std::string expected = divisionSpeed(n);
-            if (!sentenceIs(speedSentence, text, kSpeedMiddle, expected, kSpeedUnit))
+            if (!sentenceIs(speedSentence, text, speedMiddle, expected, speedUnit))
                 report(n, "speed (division)", speedSentence, expected);
         }
 
         char mass[24];
         const std::string_view massNumber(
-            mass, static_cast<std::size_t>(
-                      std::to_chars(mass, mass + sizeof mass, std::int64_t{n} * 1000).ptr - mass));
+            mass, static_cast<std::size_t>(std::to_chars(mass, mass + sizeof mass, std::int64_t{n} * 1000).ptr - mass));
         const std::string massSentence = conversion::convert(conversion::massVariant, text, ",");
-        if (!sentenceIs(massSentence, text, kMassMiddle, massNumber, kMassUnit))
+        if (!sentenceIs(massSentence, text, massMiddle, massNumber, massUnit))
             report(n, "mass", massSentence, massNumber);
 
         char hex[10] = "$";
         const auto bits = static_cast<std::uint32_t>(n);
-        for (int i = 0; i < 8; ++i) hex[8 - i] = "0123456789ABCDEF"[(bits >> (4 * i)) & 0xFu];
+        for (int i = 0; i < 8; ++i)
+            hex[8 - i] = "0123456789ABCDEF"[(bits >> (4 * i)) & 0xFu];
         const std::string_view hexText(hex, 9);
-        if (conversion::tryStrToInt(hexText) != n) report(n, "hex reading", hexText, text);
+        if (conversion::tryStrToInt(hexText) != n)
+            report(n, "hex reading", hexText, text);
     }
 
     void report(std::int32_t n, const char* what, std::string_view got, std::string_view expected)
     {
         const std::lock_guard lock(reportMutex_);
         if (mismatches_.fetch_add(1) < 20) {
-            std::printf("MISMATCH n=%d %s: got \"%.*s\", expected \"%.*s\"\n", n, what,
-                        static_cast<int>(got.size()), got.data(), static_cast<int>(expected.size()),
-                        expected.data());
+            std::printf("MISMATCH n=%d %s: got \"%.*s\", expected \"%.*s\"\n", n, what, static_cast<int>(got.size()),
+                        got.data(), static_cast<int>(expected.size()), expected.data());
             std::fflush(stdout);
         }
     }
@@ -370,8 +391,7 @@ int main(int argc, char** argv)
         } else if (arg == "--sample") {
             options.full = false;
         } else if (arg == "--reference" && i + 1 < argc &&
-                   (std::string_view(argv[i + 1]) == "longdouble" ||
-                    std::string_view(argv[i + 1]) == "division" ||
+                   (std::string_view(argv[i + 1]) == "longdouble" || std::string_view(argv[i + 1]) == "division" ||
                     std::string_view(argv[i + 1]) == "both")) {
             const std::string_view which = argv[++i];
             options.longDouble = which != "division";

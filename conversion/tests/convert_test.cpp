@@ -1,13 +1,16 @@
 // The speed and mass conversions: entry text in, the whole sentence or the conversion error out.
 #include "conversion/conversion.hpp"
 
-#include "row_name.hpp"
+#include <kazcalc/testing/rows.hpp>
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 namespace conversion_tests {
+
+using kazcalc::testing::PrintTo;
+using kazcalc::testing::rowName;
 
 using conversion::ConversionError;
 using conversion::ConversionVariant;
@@ -32,6 +35,7 @@ TEST_P(Conversion, BuildsTheSentenceByteForByte)
 }
 
 // The examples of the accepted entries, each with its sentence.
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(EdgeCases, Conversion, testing::Values(
     Sentence{"speed_100", &speedVariant, "100", ".",
              "100 км/ч – это 27.7777777777778 м/с"},
@@ -49,7 +53,9 @@ INSTANTIATE_TEST_SUITE_P(EdgeCases, Conversion, testing::Values(
     Sentence{"mass_x_prefix", &massVariant, "x1A", ".", "x1A т – это 26000 кг"},
     Sentence{"speed_0", &speedVariant, "0", ".", "0 км/ч – это 0 м/с"}),
     rowName<Sentence>);
+// clang-format on
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Separators, Conversion, testing::Values(
     Sentence{"speed_comma", &speedVariant, "100", ",", "100 км/ч – это 27,7777777777778 м/с"},
     Sentence{"speed_arabic_separator", &speedVariant, "9", "\xD9\xAB",
@@ -58,6 +64,7 @@ INSTANTIATE_TEST_SUITE_P(Separators, Conversion, testing::Values(
     Sentence{"speed_entry_kept_as_typed", &speedVariant, "  +0x0024", ",",
              "  +0x0024 км/ч – это 10 м/с"}),
     rowName<Sentence>);
+// clang-format on
 
 TEST(ConversionTexts, VariantsCarryTheFixedTexts)
 {
@@ -89,6 +96,7 @@ TEST_P(ConversionErrors, BothVariantsRaiseTheErrorQuotingTheEntry)
     }
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(EdgeCases, ConversionErrors, testing::Values(
     Refused{"empty", ""},
     Refused{"trailing_blank", "5 "},
@@ -109,6 +117,7 @@ INSTANTIATE_TEST_SUITE_P(EdgeCases, ConversionErrors, testing::Values(
     Refused{"long_digits", std::string(100000, '7')},
     Refused{"long_letters", std::string(100000, 'a')}),
     rowName<Refused>);
+// clang-format on
 
 TEST(ConversionErrorMessage, EmptyEntryGivesTwoApostrophes)
 {
@@ -119,7 +128,9 @@ TEST(ConversionErrorMessage, EmptyEntryGivesTwoApostrophes)
 
 TEST(ConversionErrorMessage, KeepsEveryByteOfTheEntry)
 {
-    const std::string entry("1\0" "2 \xD0\xB1\xFF", 7);
+    const std::string entry("1\0"
+                            "2 \xD0\xB1\xFF",
+                            7);
     try {
         convert(speedVariant, entry, ".");
         ADD_FAILURE() << "converted an entry with a NUL byte";

@@ -1,7 +1,7 @@
 // Number display: 18-digit rounding, 15-digit cut, fixed form, the caller's separator.
 #include "conversion/conversion.hpp"
 
-#include "row_name.hpp"
+#include <kazcalc/testing/rows.hpp>
 
 #include <gtest/gtest.h>
 
@@ -9,6 +9,9 @@
 #include <string>
 
 namespace conversion_tests {
+
+using kazcalc::testing::PrintTo;
+using kazcalc::testing::rowName;
 
 using conversion::FloatToStr;
 using conversion::Quotient;
@@ -30,6 +33,7 @@ TEST_P(Display, ShowsFifteenDigitsInFixedForm)
     EXPECT_EQ(FloatToStr(row.value, row.separator), row.text);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(SpeedValues, Display, testing::Values(
     Shown{"zero", {0, 3600}, ".", "0"},
     Shown{"repeating_sevens", {100000, 3600}, ".", "27.7777777777778"},
@@ -43,20 +47,26 @@ INSTANTIATE_TEST_SUITE_P(SpeedValues, Display, testing::Values(
     Shown{"largest_input", {2147483647000, 3600}, ".", "596523235.277778"},
     Shown{"smallest_input", {-2147483648000, 3600}, ".", "-596523235.555556"}),
     rowName<Shown>);
+// clang-format on
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(MassValues, Display, testing::Values(
     Shown{"thousand", {1000, 1}, ".", "1000"},
     Shown{"largest_input", {2147483647000, 1}, ".", "2147483647000"},
     Shown{"smallest_input", {-2147483648000, 1}, ".", "-2147483648000"}),
     rowName<Shown>);
+// clang-format on
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Separators, Display, testing::Values(
     Shown{"comma", {100000, 3600}, ",", "27,7777777777778"},
     Shown{"comma_below_one", {1000, 3600}, ",", "0,277777777777778"},
     Shown{"arabic_decimal_separator", {9000, 3600}, "\xD9\xAB", "2\xD9\xAB" "5"},
     Shown{"unused_by_whole_value", {36000, 3600}, ",", "10"}),
     rowName<Shown>);
+// clang-format on
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Rounding, Display, testing::Values(
     Shown{"half_rounds_up", {246913578024691, 2}, ".", "123456789012346"},
     Shown{"half_rounds_away_from_zero", {-246913578024691, 2}, ".", "-123456789012346"},
@@ -71,13 +81,16 @@ INSTANTIATE_TEST_SUITE_P(Rounding, Display, testing::Values(
     Shown{"nearly_one", {kTwoTo32 - 1, kTwoTo32}, ".", "0.999999999767169"},
     Shown{"one_from_largest_denominator", {kTwoTo32, kTwoTo32}, ".", "1"}),
     rowName<Shown>);
+// clang-format on
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(FixedFormLimits, Display, testing::Values(
     Shown{"fifteen_digits_before_the_point", {999999999999999, 1}, ".", "999999999999999"},
     Shown{"whole_padded_with_zeros", {100000000000000, 1}, ".", "100000000000000"},
     Shown{"three_zeros_after_the_point", {1, 10000}, ".", "0.0001"},
     Shown{"smallest_negative", {-1, 10000}, ".", "-0.0001"}),
     rowName<Shown>);
+// clang-format on
 
 struct Unshowable {
     const char* name;
@@ -91,6 +104,7 @@ TEST_P(DisplayErrors, ValuesWithoutFixedFormAreRefused)
     EXPECT_THROW(FloatToStr(GetParam().value, "."), std::domain_error);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(OutOfFixedRange, DisplayErrors, testing::Values(
     Unshowable{"sixteen_digits", {1000000000000000, 1}},
     Unshowable{"rounds_up_to_sixteen_digits", {1999999999999999, 2}},
@@ -99,6 +113,7 @@ INSTANTIATE_TEST_SUITE_P(OutOfFixedRange, DisplayErrors, testing::Values(
     Unshowable{"four_zeros_after_the_point", {1, 100000}},
     Unshowable{"smallest_step", {1, kTwoTo32}}),
     rowName<Unshowable>);
+// clang-format on
 
 TEST(DisplayDenominator, OutsideOneToTwoTo32IsRefused)
 {

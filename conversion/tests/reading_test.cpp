@@ -1,7 +1,7 @@
 // Whole-number reading: accepted forms with their values, rejected forms with their message.
 #include "conversion/conversion.hpp"
 
-#include "row_name.hpp"
+#include <kazcalc/testing/rows.hpp>
 
 #include <gtest/gtest.h>
 
@@ -10,12 +10,15 @@
 
 namespace conversion_tests {
 
+using kazcalc::testing::PrintTo;
+using kazcalc::testing::rowName;
+
 using conversion::ConversionError;
 using conversion::StrToInt;
 using conversion::tryStrToInt;
 
-constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
-constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+constexpr std::int32_t smallest = std::numeric_limits<std::int32_t>::min();
+constexpr std::int32_t largest = std::numeric_limits<std::int32_t>::max();
 
 struct Accepted {
     const char* name;
@@ -37,6 +40,7 @@ TEST_P(ReadingAccepts, GivesTheValue)
     EXPECT_EQ(StrToInt(row.text), row.value);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Decimal, ReadingAccepts, testing::Values(
     Accepted{"zero", "0", 0},
     Accepted{"plain", "100", 100},
@@ -45,14 +49,16 @@ INSTANTIATE_TEST_SUITE_P(Decimal, ReadingAccepts, testing::Values(
     Accepted{"minus_zero", "-0", 0},
     Accepted{"leading_zeros", "007", 7},
     Accepted{"two_zeros", "00", 0},
-    Accepted{"many_leading_zeros_before_max", "000000000002147483647", kMax},
+    Accepted{"many_leading_zeros_before_max", "000000000002147483647", largest},
     Accepted{"leading_blank", " 5", 5},
     Accepted{"blanks_then_sign", "   -5", -5},
-    Accepted{"largest", "2147483647", kMax},
-    Accepted{"smallest", "-2147483648", kMin},
+    Accepted{"largest", "2147483647", largest},
+    Accepted{"smallest", "-2147483648", smallest},
     Accepted{"pre_check_limit_then_small_digit", "2147483640", 2147483640}),
     rowName<Accepted>);
+// clang-format on
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Hexadecimal, ReadingAccepts, testing::Values(
     Accepted{"dollar", "$FF", 255},
     Accepted{"dollar_lower_case", "$ff", 255},
@@ -61,15 +67,16 @@ INSTANTIATE_TEST_SUITE_P(Hexadecimal, ReadingAccepts, testing::Values(
     Accepted{"zero_x_prefix", "0x10", 16},
     Accepted{"zero_capital_x_prefix", "0X10", 16},
     Accepted{"zero", "$0", 0},
-    Accepted{"blanks_sign_and_prefix", "  +0x7fffffff", kMax},
+    Accepted{"blanks_sign_and_prefix", "  +0x7fffffff", largest},
     Accepted{"all_ones_is_minus_one", "$FFFFFFFF", -1},
-    Accepted{"top_bit_is_smallest", "$80000000", kMin},
-    Accepted{"negated_smallest_wraps", "-$80000000", kMin},
+    Accepted{"top_bit_is_smallest", "$80000000", smallest},
+    Accepted{"negated_smallest_wraps", "-$80000000", smallest},
     Accepted{"negated_minus_one", "-$FFFFFFFF", 1},
     Accepted{"negated_one", "-x1", -1},
-    Accepted{"negated_above_top_bit", "-0x80000001", kMax},
+    Accepted{"negated_above_top_bit", "-0x80000001", largest},
     Accepted{"leading_zeros_beyond_eight_digits", "$000000000FFFFFFFF", -1}),
     rowName<Accepted>);
+// clang-format on
 
 class ReadingRejects : public testing::TestWithParam<Rejected> {};
 
@@ -85,6 +92,7 @@ TEST_P(ReadingRejects, RaisesTheConversionErrorQuotingTheText)
     }
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Incomplete, ReadingRejects, testing::Values(
     Rejected{"empty", ""},
     Rejected{"only_blanks", "   "},
@@ -96,7 +104,9 @@ INSTANTIATE_TEST_SUITE_P(Incomplete, ReadingRejects, testing::Values(
     Rejected{"sign_and_prefix", " -$"},
     Rejected{"blank_sign_zero_capital_x", " +0X"}),
     rowName<Rejected>);
+// clang-format on
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(BadForm, ReadingRejects, testing::Values(
     Rejected{"two_minus_signs", "--5"},
     Rejected{"plus_then_minus", "+-5"},
@@ -116,7 +126,9 @@ INSTANTIATE_TEST_SUITE_P(BadForm, ReadingRejects, testing::Values(
     Rejected{"nul_after_digit", std::string("5\0", 2)},
     Rejected{"nul_before_digit", std::string("\0" "5", 2)}),
     rowName<Rejected>);
+// clang-format on
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(OtherWhiteSpace, ReadingRejects, testing::Values(
     Rejected{"tab_before", "\t5"},
     Rejected{"tab_after", "5\t"},
@@ -127,7 +139,9 @@ INSTANTIATE_TEST_SUITE_P(OtherWhiteSpace, ReadingRejects, testing::Values(
     Rejected{"no_break_space_before", "\xC2\xA0" "5"},
     Rejected{"ideographic_space_before", "\xE3\x80\x80" "5"}),
     rowName<Rejected>);
+// clang-format on
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(NonAsciiDigitsAndSigns, ReadingRejects, testing::Values(
     Rejected{"fullwidth_digits", "\xEF\xBC\x91\xEF\xBC\x92"},
     Rejected{"arabic_indic_digits", "\xD9\xA1\xD9\xA2"},
@@ -135,7 +149,9 @@ INSTANTIATE_TEST_SUITE_P(NonAsciiDigitsAndSigns, ReadingRejects, testing::Values
     Rejected{"unicode_minus", "\xE2\x88\x92" "5"},
     Rejected{"lone_high_byte", "5\xFF"}),
     rowName<Rejected>);
+// clang-format on
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(OutOfRange, ReadingRejects, testing::Values(
     Rejected{"one_above_largest", "2147483648"},
     Rejected{"one_below_smallest", "-2147483649"},
@@ -147,5 +163,6 @@ INSTANTIATE_TEST_SUITE_P(OutOfRange, ReadingRejects, testing::Values(
     Rejected{"negated_hex_nine_digits", "-$100000000"},
     Rejected{"hex_all_ones_then_zero", "0xFFFFFFFF0"}),
     rowName<Rejected>);
+// clang-format on
 
 }  // namespace conversion_tests

@@ -53,7 +53,8 @@ void timeResult(Window& form, qsizetype length)
     timer.restart();
     (void)form.window.grab();
     const double redraw = milliseconds(timer);
-    const bool reached = form.Label3->mapTo(&form.window, QPoint(form.Label3->width(), 0)).x() <= form.window.viewport()->width();
+    const bool reached =
+        form.Label3->mapTo(&form.window, QPoint(form.Label3->width(), 0)).x() <= form.window.viewport()->width();
     std::printf("%9lld  result label  %8.1f ms   redraw at its end %7.1f ms   label width %d px%s\n",
                 static_cast<long long>(length), shown, redraw, form.Label3->width(),
                 reached ? "" : "   END NOT REACHABLE");

@@ -4,19 +4,19 @@ using enum shell::ControlKind;
 
 namespace {
 
-// control, kind, left, top, width, height, text, background, font, tab order, click, prompt for
+// clang-format off
 const shell::ControlDescription speedControls[] = {
-    {Label, "Label1", 16, 40, 447, 27, "Км/саг-ты м/с-ка айналдыратын программа", clRed, timesNewRoman(24), {}, {}, {}},
-    {Label, "Label2", 0, 104, 265, 21, "Жылдамдыкты енгизиниз км/саг", {}, timesNewRoman(19, clAqua), {}, {}, "Edit1"},
-    {Label, "Label3", 59, 176, 5, 21, "", clOlive, timesNewRoman(19), {}, {}, {}},
-    {Edit, "Edit1", 288, 104, 121, 21, "", {}, {}, 0, {}, {}},
-    {Button, "Button1", 56, 240, 75, 25, "есептеу", {}, {}, 1, "Button1Click", {}},
-    {Button, "Button2", 312, 240, 75, 25, "жабу", {}, {}, 2, "Button2Click", {}},
+    {.kind = Label, .name = "Label1", .left = 16, .top = 40, .width = 447, .height = 27, .text = "Км/саг-ты м/с-ка айналдыратын программа", .background = clRed, .font = timesNewRoman(24)},
+    {.kind = Label, .name = "Label2", .left = 0, .top = 104, .width = 265, .height = 21, .text = "Жылдамдыкты енгизиниз км/саг", .font = timesNewRoman(19, clAqua), .promptFor = "Edit1"},
+    {.kind = Label, .name = "Label3", .left = 59, .top = 176, .width = 5, .height = 21, .text = "", .background = clOlive, .font = timesNewRoman(19)},
+    {.kind = Edit, .name = "Edit1", .left = 288, .top = 104, .width = 121, .height = 21, .text = "", .tabOrder = 0},
+    {.kind = Button, .name = "Button1", .left = 56, .top = 240, .width = 75, .height = 25, .text = "есептеу", .tabOrder = 1, .onClick = "Button1Click"},
+    {.kind = Button, .name = "Button2", .left = 312, .top = 240, .width = 75, .height = 25, .text = "жабу", .tabOrder = 2, .onClick = "Button2Click"},
 };
+// clang-format on
 
 }  // namespace
 
-const ConverterWindow speedWindow{
-    {"Form1", 192, 109, 518, 399, clGreen, msSansSerif(11), speedControls},
-    conversion::speedVariant,
-};
+// clang-format off
+const ConverterWindow speedWindow{.form = {.caption = "Form1", .left = 192, .top = 109, .width = 518, .height = 399, .background = clGreen, .windowFont = msSansSerif(11), .controls = speedControls}, .variant = conversion::speedVariant};
+// clang-format on

@@ -8,17 +8,18 @@
 #include <string_view>
 #include <vector>
 
+#include <kazcalc/testing/rows.hpp>
 #include <shell/application.hpp>
 #include <shell/testing/dialog_recorder.hpp>
-#include <shell/testing/rows.hpp>
 
 #include "converter_form.hpp"
+#include "sentence_separator.hpp"
 
 namespace {
 
+using kazcalc::testing::PrintTo;
+using kazcalc::testing::rowName;
 using shell::testing::DialogRecorder;
-using shell::testing::PrintTo;
-using shell::testing::rowName;
 using shell::testing::ShownErrorBox;
 
 // The separator this run expects: KAZCALC_EXPECTED_SEPARATOR when set, which pins the
@@ -27,17 +28,6 @@ std::string expectedSeparator()
 {
     const char* pinned = std::getenv("KAZCALC_EXPECTED_SEPARATOR");
     return pinned != nullptr ? std::string(pinned) : shell::decimalSeparator();
-}
-
-// The sentences below are written with "."; the first full stop after " – это " is the
-// separator.
-std::string withSeparator(std::string sentence)
-{
-    const std::size_t middle = sentence.find(" – это ");
-    const std::size_t point = middle == std::string::npos ? middle : sentence.find('.', middle);
-    if (point != std::string::npos)
-        sentence.replace(point, 1, expectedSeparator());
-    return sentence;
 }
 
 // An entry and a click on "есептеу".
@@ -62,7 +52,7 @@ TEST_P(Calculation, EntryGivesSentence)
     const DialogRecorder dialogs;
     TForm1 form(*row.window);
     calculate(form, row.entry);
-    EXPECT_EQ(form.Label3->Caption(), withSeparator(std::string(row.sentence)));
+    EXPECT_EQ(form.Label3->Caption(), withSeparator(std::string(row.sentence), expectedSeparator()));
     EXPECT_EQ(form.Edit1->Text(), row.entry);
     EXPECT_TRUE(dialogs.errorBoxes().empty());
 
@@ -71,6 +61,7 @@ TEST_P(Calculation, EntryGivesSentence)
     EXPECT_EQ(form.Label3->Caption(), row.window == &speedWindow ? "0 км/ч – это 0 м/с" : "0 т – это 0 кг");
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Speed, Calculation, testing::Values(
     CalculationRow{"hundred", &speedWindow, "100", "100 км/ч – это 27.7777777777778 м/с"},
     CalculationRow{"whole_result", &speedWindow, "36", "36 км/ч – это 10 м/с"},
@@ -82,7 +73,9 @@ INSTANTIATE_TEST_SUITE_P(Speed, Calculation, testing::Values(
     CalculationRow{"hexadecimal", &speedWindow, "$24", "$24 км/ч – это 10 м/с"},
     CalculationRow{"leading_zeros", &speedWindow, "00036", "00036 км/ч – это 10 м/с"}),
     rowName<CalculationRow>);
+// clang-format on
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Mass, Calculation, testing::Values(
     CalculationRow{"five_after_blank", &massWindow, " 5", " 5 т – это 5000 кг"},
     CalculationRow{"smallest", &massWindow, "-2147483648", "-2147483648 т – это -2147483648000 кг"},
@@ -90,6 +83,7 @@ INSTANTIATE_TEST_SUITE_P(Mass, Calculation, testing::Values(
     CalculationRow{"hexadecimal_wraps", &massWindow, "$FFFFFFFF", "$FFFFFFFF т – это -1000 кг"},
     CalculationRow{"x_hexadecimal", &massWindow, "x10", "x10 т – это 16000 кг"}),
     rowName<CalculationRow>);
+// clang-format on
 
 struct RejectedRow {
     const char* name;
@@ -132,6 +126,7 @@ TEST_P(RejectedEntry, ErrorBoxLeavesLabel3AsItWas)
 
 using namespace std::string_view_literals;
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Rows, RejectedEntry, testing::Values(
     RejectedRow{"empty", &speedWindow, "", "'' is not a valid integer value."},
     RejectedRow{"fraction", &speedWindow, "1.5", "'1.5' is not a valid integer value."},
@@ -144,6 +139,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, RejectedEntry, testing::Values(
     // A pasted text may hold a NUL character; the message still quotes all of it.
     RejectedRow{"nul_inside", &speedWindow, "5\0" "5"sv, "'5\0" "5' is not a valid integer value."sv}),
     rowName<RejectedRow>);
+// clang-format on
 
 // The window's texts before any calculation.
 TEST(ConverterWindow, StartsWithItsTable)

@@ -12,6 +12,7 @@
 #include <shell/qt/widgets.hpp>
 
 #include "converter_form.hpp"
+#include "sentence_separator.hpp"
 
 namespace {
 
@@ -21,14 +22,10 @@ const ConverterWindow& windowNamed(const QString& name)
 }
 
 // The separator the test's locale gives; results below are written with ".".
-QString withSeparator(QString sentence)
+QString withSeparator(const QString& sentence)
 {
     const QString separator = qEnvironmentVariable("KAZCALC_EXPECTED_SEPARATOR", QStringLiteral("."));
-    const qsizetype middle = sentence.indexOf(QStringLiteral(" – это "));
-    const qsizetype point = sentence.indexOf(QLatin1Char('.'), middle);
-    if (point >= 0)
-        sentence.replace(point, 1, separator);
-    return sentence;
+    return QString::fromStdString(::withSeparator(sentence.toStdString(), separator.toStdString()));
 }
 
 // The window, shown, with its widgets.
@@ -72,6 +69,7 @@ private slots:
     void closesOnZhabu();
 };
 
+// clang-format off
 void ConvertersTest::windowFromTable_data()
 {
     QTest::addColumn<QString>("window");
@@ -100,6 +98,7 @@ void ConvertersTest::windowFromTable_data()
     QTest::newRow("mass Button1") << "mass" << "Button1" << QRect(80, 200, 75, 25) << "есептеу" << none << 11 << none;
     QTest::newRow("mass Button2") << "mass" << "Button2" << QRect(304, 200, 75, 25) << "жабу" << none << 11 << none;
 }
+// clang-format on
 
 void ConvertersTest::windowFromTable()
 {
@@ -118,7 +117,8 @@ void ConvertersTest::windowFromTable()
     QCOMPARE(widget->pos(), geometry.topLeft());
     // Labels size themselves; the faces are metric-compatible, so within a few pixels
     // (2 % of a long text, for the hinting of each glyph).
-    QVERIFY2(qAbs(widget->width() - geometry.width()) <= qMax(5, geometry.width() / 50), qPrintable(QString::number(widget->width())));
+    QVERIFY2(qAbs(widget->width() - geometry.width()) <= qMax(5, geometry.width() / 50),
+             qPrintable(QString::number(widget->width())));
     QVERIFY2(qAbs(widget->height() - geometry.height()) <= 2, qPrintable(QString::number(widget->height())));
     QCOMPARE(QFontInfo(widget->font()).pixelSize(), fontPixels);
     QCOMPARE(QFontInfo(widget->font()).family(),
@@ -137,6 +137,7 @@ void ConvertersTest::windowFromTable()
     }
 }
 
+// clang-format off
 void ConvertersTest::startState_data()
 {
     QTest::addColumn<QString>("window");
@@ -144,6 +145,7 @@ void ConvertersTest::startState_data()
     QTest::newRow("speed") << "speed" << QSize(518, 399);
     QTest::newRow("mass") << "mass" << QSize(622, 480);
 }
+// clang-format on
 
 void ConvertersTest::startState()
 {
@@ -153,7 +155,8 @@ void ConvertersTest::startState()
     QVERIFY(QTest::qWaitForWindowActive(&form.window));
     QTRY_COMPARE(form.window.frameGeometry(), QRect(QPoint(192, 109), outerSize));
     QCOMPARE(QApplication::focusWidget(), form.Edit1);
-    QCOMPARE(form.window.grab().toImage().pixelColor(form.window.width() - 10, form.window.height() - 10), QColor(0, 128, 0));
+    QCOMPARE(form.window.grab().toImage().pixelColor(form.window.width() - 10, form.window.height() - 10),
+             QColor(0, 128, 0));
     const char* order[] = {"Button1", "Button2", "Edit1"};
     for (const char* next : order) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -163,6 +166,7 @@ void ConvertersTest::startState()
     QCOMPARE(QAccessible::queryAccessibleInterface(form.Edit1)->text(QAccessible::Name), form.Label2->text());
 }
 
+// clang-format off
 void ConvertersTest::calculation_data()
 {
     QTest::addColumn<QString>("window");
@@ -176,6 +180,7 @@ void ConvertersTest::calculation_data()
     QTest::newRow("mass -2147483648 Space") << "mass" << "-2147483648" << "space" << "-2147483648 т – это -2147483648000 кг";
     QTest::newRow("mass $FFFFFFFF Enter") << "mass" << "$FFFFFFFF" << "enter" << "$FFFFFFFF т – это -1000 кг";
 }
+// clang-format on
 
 void ConvertersTest::calculation()
 {
@@ -206,6 +211,7 @@ void ConvertersTest::calculation()
     QVERIFY(form.Label3->width() < wide);
 }
 
+// clang-format off
 void ConvertersTest::rejectedEntry_data()
 {
     QTest::addColumn<QString>("entry");
@@ -220,6 +226,7 @@ void ConvertersTest::rejectedEntry_data()
     const QString withNul = QStringLiteral("5") + QChar(0) + QStringLiteral("5");
     QTest::newRow("NUL inside") << withNul << QStringLiteral("'") + withNul + QStringLiteral("' is not a valid integer value.");
 }
+// clang-format on
 
 void ConvertersTest::rejectedEntry()
 {

@@ -20,12 +20,14 @@ private slots:
     void randomUse();
 };
 
+// clang-format off
 void RandomUseTest::randomUse_data()
 {
     QTest::addColumn<bool>("speed");
     QTest::newRow("speedcalc") << true;
     QTest::newRow("masscalc") << false;
 }
+// clang-format on
 
 void RandomUseTest::randomUse()
 {
@@ -47,7 +49,8 @@ void RandomUseTest::randomUse()
     const std::string separator = shell::decimalSeparator();
     QObject::connect(calculate, &QAbstractButton::clicked, &shown, [&] {
         try {
-            expected = QString::fromStdString(conversion::convert(window.variant, shell::qt::toUtf8(edit->text()), separator));
+            expected =
+                QString::fromStdString(conversion::convert(window.variant, shell::qt::toUtf8(edit->text()), separator));
         } catch (const conversion::ConversionError&) {
             ++rejected;
         }
@@ -83,14 +86,18 @@ void RandomUseTest::randomUse()
             shown.horizontalScrollBar()->setValue(random.below(shown.horizontalScrollBar()->maximum() + 1));
             break;
         default:  // "жабу" or the frame's close box; the window is shown again to go on
-            QVERIFY2(randomuse::closeAndShowAgain(form, *form.Button2, random), qPrintable(QStringLiteral("step %1").arg(step)));
+            QVERIFY2(randomuse::closeAndShowAgain(form, *form.Button2, random),
+                     qPrintable(QStringLiteral("step %1").arg(step)));
             break;
         }
         const QString where = QStringLiteral("step %1, entry '%2'").arg(step).arg(edit->text().left(80));
         QVERIFY2(QApplication::activeModalWidget() == nullptr, qPrintable(where));
-        QVERIFY2(result->text() == expected, qPrintable(where + QStringLiteral(", Label3 '%1'").arg(result->text().left(80))));
+        QVERIFY2(result->text() == expected,
+                 qPrintable(where + QStringLiteral(", Label3 '%1'").arg(result->text().left(80))));
         QVERIFY2(result->size() == result->sizeHint(), qPrintable(where));
-        QVERIFY2(closer.errorBoxes() == rejected, qPrintable(where + QStringLiteral(", %1 boxes for %2 rejected").arg(closer.errorBoxes()).arg(rejected)));
+        QVERIFY2(
+            closer.errorBoxes() == rejected,
+            qPrintable(where + QStringLiteral(", %1 boxes for %2 rejected").arg(closer.errorBoxes()).arg(rejected)));
     }
     std::printf("random use: %d steps, %d error boxes, last result '%s'\n", steps, rejected,
                 qPrintable(expected.left(60)));

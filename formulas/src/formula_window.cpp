@@ -4,15 +4,16 @@ using enum shell::ControlKind;
 
 namespace {
 
-// control, kind, left, top, width, height, text, background, font, tab order, click, prompt for
+// clang-format off
 const shell::ControlDescription formulaControls[] = {
-    {Label, "Label1", 123, 40, 7, 31, "", clMaroon, timesNewRoman(27), {}, {}, {}},
-    {Label, "Label2", 120, 80, 7, 31, "", clMaroon, timesNewRoman(27), {}, {}, {}},
-    {Label, "Label3", 120, 128, 7, 31, "", clMaroon, timesNewRoman(27), {}, {}, {}},
-    {Label, "Label4", 120, 176, 7, 31, "", clMaroon, timesNewRoman(27), {}, {}, {}},
-    {Button, "Button1", 120, 264, 75, 25, "OK", {}, {}, 0, "Button1Click", {}},
-    {Button, "Button2", 264, 264, 75, 25, "Close", {}, {}, 1, "Button2Click", {}},
+    {.kind = Label, .name = "Label1", .left = 123, .top = 40, .width = 7, .height = 31, .text = "", .background = clMaroon, .font = timesNewRoman(27)},
+    {.kind = Label, .name = "Label2", .left = 120, .top = 80, .width = 7, .height = 31, .text = "", .background = clMaroon, .font = timesNewRoman(27)},
+    {.kind = Label, .name = "Label3", .left = 120, .top = 128, .width = 7, .height = 31, .text = "", .background = clMaroon, .font = timesNewRoman(27)},
+    {.kind = Label, .name = "Label4", .left = 120, .top = 176, .width = 7, .height = 31, .text = "", .background = clMaroon, .font = timesNewRoman(27)},
+    {.kind = Button, .name = "Button1", .left = 120, .top = 264, .width = 75, .height = 25, .text = "OK", .tabOrder = 0, .onClick = "Button1Click"},
+    {.kind = Button, .name = "Button2", .left = 264, .top = 264, .width = 75, .height = 25, .text = "Close", .tabOrder = 1, .onClick = "Button2Click"},
 };
+// clang-format on
 
 // label, text
 const FigureRow figures[] = {
@@ -30,6 +31,8 @@ const FormulaRow formulas[] = {
 
 }  // namespace
 
-const shell::FormDescription formulaWindow{"Form1", 192, 109, 659, 480, clGreen, msSansSerif(11), formulaControls};
+// clang-format off
+const shell::FormDescription formulaWindow{.caption = "Form1", .left = 192, .top = 109, .width = 659, .height = 480, .background = clGreen, .windowFont = msSansSerif(11), .controls = formulaControls};
+// clang-format on
 const std::span<const FigureRow> figureList{figures};
 const std::span<const FormulaRow> formulaTable{formulas};

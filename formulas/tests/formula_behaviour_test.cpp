@@ -9,17 +9,17 @@
 #include <string_view>
 #include <vector>
 
+#include <kazcalc/testing/rows.hpp>
 #include <shell/application.hpp>
 #include <shell/testing/dialog_recorder.hpp>
-#include <shell/testing/rows.hpp>
 
 #include "formula_form.hpp"
 
 namespace {
 
+using kazcalc::testing::PrintTo;
+using kazcalc::testing::rowName;
 using shell::testing::DialogRecorder;
-using shell::testing::PrintTo;
-using shell::testing::rowName;
 using shell::testing::ShownErrorBox;
 
 const std::string triangle = "S=ah/2;   a-табаны;   h-биіктігі";
@@ -83,12 +83,12 @@ TEST_P(Answer, ShowsFormulaOrError)
     if (row.message.empty())
         EXPECT_TRUE(dialogs.errorBoxes().empty());
     else
-        EXPECT_EQ(dialogs.errorBoxes(),
-                  (std::vector<ShownErrorBox>{{TApplication::instance()->Title(), row.message}}));
+        EXPECT_EQ(dialogs.errorBoxes(), (std::vector<ShownErrorBox>{{TApplication::instance()->Title(), row.message}}));
     EXPECT_EQ(form.Label4->Caption(), row.formula);
     EXPECT_EQ(form.Label4->Color(), row.colour);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(WholeNumbers, Answer, testing::Values(
     AnswerRow{"one_triangle", "1", triangle, clYellow, ""},
     AnswerRow{"two_trapezoid", "2", trapezoid, clYellow, ""},
@@ -102,7 +102,9 @@ INSTANTIATE_TEST_SUITE_P(WholeNumbers, Answer, testing::Values(
     AnswerRow{"leading_zero", "01", triangle, clYellow, ""},
     AnswerRow{"plus_sign", "+2", trapezoid, clYellow, ""}),
     rowName<AnswerRow>);
+// clang-format on
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Rejected, Answer, testing::Values(
     AnswerRow{"trailing_blank", "3 ", "", clMaroon, rejection("3 ")},
     AnswerRow{"empty_ok", "", "", clMaroon, rejection("")},
@@ -112,6 +114,7 @@ INSTANTIATE_TEST_SUITE_P(Rejected, Answer, testing::Values(
     AnswerRow{"cyrillic", "екі", "", clMaroon, rejection("екі")},
     AnswerRow{"out_of_range", "2147483648", "", clMaroon, rejection("2147483648")}),
     rowName<AnswerRow>);
+// clang-format on
 
 // Answers in turn: Label4 turns yellow at the first whole number and never back, keeps the last
 // formula through numbers without one, and is left as it was by a rejected or cancelled answer.
@@ -149,6 +152,7 @@ TEST_P(LaterAnswers, Label4FollowsEachAnswer)
     EXPECT_EQ(dialogs.unanswered(), 0);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Rows, LaterAnswers, testing::Values(
     SequenceRow{"no_formula_before_any",
                 {{"4", "", clYellow, false}, {"0", "", clYellow, false}, {"-1", "", clYellow, false},
@@ -163,5 +167,6 @@ INSTANTIATE_TEST_SUITE_P(Rows, LaterAnswers, testing::Values(
                  {cancelled, trapezoid, clYellow, true}, {"", trapezoid, clYellow, true},
                  {"x3", circle, clYellow, false}, {"$1", triangle, clYellow, false}}}),
     rowName<SequenceRow>);
+// clang-format on
 
 }  // namespace

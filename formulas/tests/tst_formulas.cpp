@@ -52,7 +52,9 @@ struct ShownForm {
 class ModalAnswers {
 public:
     ModalAnswers(const ShownForm& form, QString typed, Closing closing)
-        : form_(form), typed_(std::move(typed)), closing_(closing),
+        : form_(form),
+          typed_(std::move(typed)),
+          closing_(closing),
           answerer_({[this](QMessageBox& box) { answerBox(box); }, [this](QDialog& dialog) { answerDialog(dialog); }})
     {
     }
@@ -117,7 +119,8 @@ void checkLabel(QLabel* label, const QString& text, const QColor& colour)
     QCOMPARE(label->text(), text);
     QCOMPARE(backgroundOf(label), colour);
     const QFontMetrics metrics(label->font());
-    QCOMPARE(label->size(), QSize(metrics.horizontalAdvance(text.isEmpty() ? QStringLiteral(" ") : text), metrics.height()));
+    QCOMPARE(label->size(),
+             QSize(metrics.horizontalAdvance(text.isEmpty() ? QStringLiteral(" ") : text), metrics.height()));
 }
 
 void checkFigureList(const ShownForm& form)
@@ -146,6 +149,7 @@ private slots:
     void closesOnClose();
 };
 
+// clang-format off
 void FormulasTest::windowFromTable_data()
 {
     QTest::addColumn<QString>("control");
@@ -159,6 +163,7 @@ void FormulasTest::windowFromTable_data()
     QTest::newRow("Button1") << "Button1" << QRect(120, 264, 75, 25) << "OK" << 11;
     QTest::newRow("Button2") << "Button2" << QRect(264, 264, 75, 25) << "Close" << 11;
 }
+// clang-format on
 
 void FormulasTest::windowFromTable()
 {
@@ -191,7 +196,8 @@ void FormulasTest::startState()
     ShownForm form;
     QVERIFY(QTest::qWaitForWindowActive(&form.window));
     QTRY_COMPARE(form.window.frameGeometry(), QRect(192, 109, 659, 480));
-    QCOMPARE(form.window.grab().toImage().pixelColor(form.window.width() - 10, form.window.height() - 10), QColor(0, 128, 0));
+    QCOMPARE(form.window.grab().toImage().pixelColor(form.window.width() - 10, form.window.height() - 10),
+             QColor(0, 128, 0));
     QCOMPARE(QApplication::focusWidget(), form.Button1);
     for (const char* next : {"Button2", "Button1"}) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -200,6 +206,7 @@ void FormulasTest::startState()
     QCOMPARE(QAccessible::queryAccessibleInterface(form.Button1)->text(QAccessible::Name), QStringLiteral("OK"));
 }
 
+// clang-format off
 void FormulasTest::answer_data()
 {
     QTest::addColumn<QString>("typed");
@@ -232,6 +239,7 @@ void FormulasTest::answer_data()
     QTest::newRow("Esc") << "2" << Closing::Escape << "" << maroon << rejectedEmpty;
     QTest::newRow("closed by frame") << "2" << Closing::Frame << "" << maroon << rejectedEmpty;
 }
+// clang-format on
 
 void FormulasTest::answer()
 {
@@ -252,8 +260,9 @@ void FormulasTest::answer()
     QCOMPARE(answers.prompt, QStringLiteral("Номери-?"));
     QCOMPARE(answers.startText, QString());
     QVERIFY(answers.fieldFocused);
-    QCOMPARE(answers.figuresAtDialog, (QStringList{QStringLiteral("1.Ушбурыш ауданы"), QStringLiteral("2.Трапеция ауданы"),
-                                                   QStringLiteral("3.Шенбер ауданы")}));
+    QCOMPARE(answers.figuresAtDialog,
+             (QStringList{QStringLiteral("1.Ушбурыш ауданы"), QStringLiteral("2.Трапеция ауданы"),
+                          QStringLiteral("3.Шенбер ауданы")}));
     if (message.isEmpty()) {
         QCOMPARE(answers.boxTexts, QStringList());
     } else {
@@ -276,14 +285,10 @@ void FormulasTest::laterAnswers()
         bool rejected;
     };
     const Step steps[] = {
-        {"3 ", Closing::Enter, QString(), maroon, true},
-        {"4", Closing::Enter, QString(), yellow, false},
-        {"2", Closing::Enter, trapezoid, yellow, false},
-        {"4", Closing::Enter, trapezoid, yellow, false},
-        {"3 ", Closing::Enter, trapezoid, yellow, true},
-        {"1", Closing::Escape, trapezoid, yellow, true},
-        {"-1", Closing::Enter, trapezoid, yellow, false},
-        {"x3", Closing::Enter, circle, yellow, false},
+        {"3 ", Closing::Enter, QString(), maroon, true},  {"4", Closing::Enter, QString(), yellow, false},
+        {"2", Closing::Enter, trapezoid, yellow, false},  {"4", Closing::Enter, trapezoid, yellow, false},
+        {"3 ", Closing::Enter, trapezoid, yellow, true},  {"1", Closing::Escape, trapezoid, yellow, true},
+        {"-1", Closing::Enter, trapezoid, yellow, false}, {"x3", Closing::Enter, circle, yellow, false},
         {"$1", Closing::Enter, triangle, yellow, false},
     };
     ShownForm form;
@@ -301,12 +306,14 @@ void FormulasTest::laterAnswers()
 }
 
 // At start "OK" has the focus: Enter or Space there starts the same steps as a click.
+// clang-format off
 void FormulasTest::keyboardOpensDialog_data()
 {
     QTest::addColumn<Qt::Key>("key");
     QTest::newRow("Enter") << Qt::Key_Return;
     QTest::newRow("Space") << Qt::Key_Space;
 }
+// clang-format on
 
 void FormulasTest::keyboardOpensDialog()
 {

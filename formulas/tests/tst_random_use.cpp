@@ -130,7 +130,8 @@ void RandomUseTest::randomUse()
             ok->setFocus(Qt::TabFocusReason);
             break;
         default:  // "Close" or the frame's close box; the window is shown again to go on
-            QVERIFY2(randomuse::closeAndShowAgain(form, *form.Button2, random), qPrintable(QStringLiteral("step %1").arg(step)));
+            QVERIFY2(randomuse::closeAndShowAgain(form, *form.Button2, random),
+                     qPrintable(QStringLiteral("step %1").arg(step)));
             break;
         }
         if (QTest::currentTestFailed())
@@ -138,13 +139,16 @@ void RandomUseTest::randomUse()
         const QString where = QStringLiteral("step %1").arg(step);
         QVERIFY2(QApplication::activeModalWidget() == nullptr, qPrintable(where));
         for (const FigureRow& figure : figureList)
-            QVERIFY2(shell::qt::widget<QLabel>(form, figure.label)->text() == (listed ? toQString(figure.text) : QString()),
+            QVERIFY2(shell::qt::widget<QLabel>(form, figure.label)->text() ==
+                         (listed ? toQString(figure.text) : QString()),
                      qPrintable(where));
         QVERIFY2(label4->text() == formula, qPrintable(where + QStringLiteral(", Label4 '%1'").arg(label4->text())));
         QVERIFY2(label4->palette().color(QPalette::Window) == (yellow ? QColor(255, 255, 0) : QColor(128, 0, 0)),
                  qPrintable(where));
         QVERIFY2(label4->size() == label4->sizeHint(), qPrintable(where));
-        QVERIFY2(closer.errorBoxes() == rejected, qPrintable(where + QStringLiteral(", %1 boxes for %2 rejected").arg(closer.errorBoxes()).arg(rejected)));
+        QVERIFY2(
+            closer.errorBoxes() == rejected,
+            qPrintable(where + QStringLiteral(", %1 boxes for %2 rejected").arg(closer.errorBoxes()).arg(rejected)));
     }
     std::printf("random use: %d steps, %d answers read, %d rejected, Label4 '%s'\n", steps, answered, rejected,
                 qPrintable(formula));

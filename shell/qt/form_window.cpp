@@ -22,7 +22,8 @@ QAccessibleInterface* formAccessible(const QString& className, QObject* object)
 }  // namespace
 
 FormWindow::FormWindow(const FormDescription& description)
-    : canvas_(new QWidget), outerSize_(description.width, description.height)
+    : canvas_(new QWidget),
+      outerSize_(description.width, description.height)
 {
     static const bool accessibleAsWindow = (QAccessible::installFactory(formAccessible), true);
     Q_UNUSED(accessibleAsWindow);
@@ -106,7 +107,9 @@ void FormWindow::fitOuterSize()
 
 // The neutral form's and controls' handles on their widgets.
 
-ControlPeer::ControlPeer(QWidget* widget) : widget_(widget) {}
+ControlPeer::ControlPeer(QWidget* widget) : widget_(widget)
+{
+}
 
 std::string ControlPeer::text() const
 {
@@ -147,7 +150,9 @@ Bounds ControlPeer::bounds() const
     return {place.x(), place.y(), place.width(), place.height()};
 }
 
-FormPeer::FormPeer(const FormDescription& description) : window_(new FormWindow(description)) {}
+FormPeer::FormPeer(const FormDescription& description) : window_(new FormWindow(description))
+{
+}
 
 FormPeer::~FormPeer()
 {

@@ -32,7 +32,8 @@ public:
     FormPeer(const FormPeer&) = delete;
     FormPeer& operator=(const FormPeer&) = delete;
 
-    std::unique_ptr<backend::ControlPeer> addControl(const ControlDescription& row, std::function<void()> onClick) override;
+    std::unique_ptr<backend::ControlPeer> addControl(const ControlDescription& row,
+                                                     std::function<void()> onClick) override;
     void finish(std::span<backend::ControlPeer* const> tabOrder,
                 std::span<const std::pair<backend::ControlPeer*, backend::ControlPeer*>> promptsForFields) override;
     void close() override;

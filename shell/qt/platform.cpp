@@ -18,13 +18,13 @@
 
 #include "backend.hpp"
 #include "peers.hpp"
+#include "shell/inputbox.hpp"
 #include "shell/qt/widgets.hpp"
 
 namespace shell::qt {
 
 namespace {
 
-constexpr int maxTextLength = 255;
 constexpr int fieldWidthInCharacters = 45;
 
 // Puts the dialog's centre, frame included, on the centre of the owner's screen. Before
@@ -74,7 +74,9 @@ void reactivate(const QPointer<QWidget>& owner)
 class WholeMessageInDetails : public QObject {
 public:
     WholeMessageInDetails(QMessageBox& box, QString message)
-        : QObject(&box), details_(box.findChild<QTextEdit*>()), message_(std::move(message))
+        : QObject(&box),
+          details_(box.findChild<QTextEdit*>()),
+          message_(std::move(message))
     {
         if (details_ == nullptr)
             return;
@@ -116,7 +118,7 @@ static QString inputDialog(const QString& caption, const QString& prompt, const 
     label->setText(prompt);
 
     auto* field = new QLineEdit(&dialog);
-    field->setMaxLength(maxTextLength);
+    field->setMaxLength(shell::inputBoxMaxLength);
     field->setText(defaultText);
     field->selectAll();
     // Screen readers name the field by the prompt. The label is no buddy: a buddy would
@@ -174,7 +176,6 @@ static void errorBox(QWidget* owner, const QString& title, const QString& shown,
         focused->setFocus(Qt::ActiveWindowFocusReason);
 }
 
-
 namespace {
 
 char* programName(int argc, char* argv[])
@@ -189,8 +190,8 @@ public:
 
     std::string programFile() const override
     {
-        const QString file = argv_[0][0] != '\0' ? QString::fromLocal8Bit(argv_[0])
-                                                : QCoreApplication::applicationFilePath();
+        const QString file =
+            argv_[0][0] != '\0' ? QString::fromLocal8Bit(argv_[0]) : QCoreApplication::applicationFilePath();
         return toUtf8(file);
     }
 
@@ -229,8 +230,7 @@ public:
         errorBox(QApplication::activeWindow(), toQString(caption), toQString(shown), toQString(whole));
     }
 
-    std::string inputBox(const std::string& caption, const std::string& prompt,
-                         const std::string& defaultText) override
+    std::string inputBox(const std::string& caption, const std::string& prompt, const std::string& defaultText) override
     {
         return toUtf8(inputDialog(toQString(caption), toQString(prompt), toQString(defaultText)));
     }

@@ -4,8 +4,8 @@
 #include <QFontMetrics>
 #include <QHash>
 #include <QKeyEvent>
-#include <QPainter>
 #include <QPaintEvent>
+#include <QPainter>
 #include <QStyle>
 
 #include <algorithm>

@@ -2,10 +2,9 @@
 
 #include <cstdio>
 
-#include <conversion/conversion.hpp>
-
 #include "backend.hpp"
 #include "shell/dialog_stand_in.hpp"
+#include "shell/error.hpp"
 #include "shell/rules.hpp"
 
 TApplication* TApplication::instance_ = nullptr;
@@ -41,8 +40,8 @@ void TApplication::HandleException(const std::exception_ptr& error)
     std::string message;
     try {
         std::rethrow_exception(error);
-    } catch (const conversion::ConversionError& rejected) {
-        // what() would end at a NUL character of the quoted entry.
+    } catch (const shell::Error& rejected) {
+        // what() would end at a NUL character of the message.
         message = rejected.message();
     } catch (const std::exception& known) {
         message = known.what();

@@ -3,7 +3,8 @@
 #include "backend.hpp"
 
 TControl::TControl(std::string_view name, std::unique_ptr<shell::backend::ControlPeer> peer)
-    : name_(name), peer_(std::move(peer))
+    : name_(name),
+      peer_(std::move(peer))
 {
 }
 
@@ -15,7 +16,8 @@ shell::Bounds TControl::BoundsRect() const
 }
 
 TLabel::TLabel(std::string_view name, std::unique_ptr<shell::backend::ControlPeer> peer, shell::Colour color)
-    : TControl(name, std::move(peer)), color_(color)
+    : TControl(name, std::move(peer)),
+      color_(color)
 {
 }
 
@@ -35,8 +37,7 @@ void TLabel::SetColor(shell::Colour background)
     peer().setBackground(background);
 }
 
-TEdit::TEdit(std::string_view name, std::unique_ptr<shell::backend::ControlPeer> peer)
-    : TControl(name, std::move(peer))
+TEdit::TEdit(std::string_view name, std::unique_ptr<shell::backend::ControlPeer> peer) : TControl(name, std::move(peer))
 {
 }
 

@@ -38,7 +38,8 @@ shell::backend::Platform& platform()
 }  // namespace
 
 TForm::TForm(const shell::FormDescription& description, std::initializer_list<HandlerBinding> handlers)
-    : description_(description), peer_(platform().createForm(description))
+    : description_(description),
+      peer_(platform().createForm(description))
 {
     for (const shell::ControlDescription& row : description.controls) {
         std::function<void()> onClick;

@@ -40,7 +40,8 @@ std::size_t characterCount(std::string_view text)
 std::string programTitle(std::string_view programFile, std::string_view pathSeparators, const LowerCase& lower)
 {
     const std::size_t lastSeparator = programFile.find_last_of(pathSeparators);
-    std::string_view name = lastSeparator == std::string_view::npos ? programFile : programFile.substr(lastSeparator + 1);
+    std::string_view name =
+        lastSeparator == std::string_view::npos ? programFile : programFile.substr(lastSeparator + 1);
     name = name.substr(0, name.find('.'));
     if (name.empty())
         return {};

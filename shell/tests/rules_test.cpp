@@ -6,13 +6,13 @@
 #include <string_view>
 #include <vector>
 
+#include <kazcalc/testing/rows.hpp>
 #include <shell/rules.hpp>
-#include <shell/testing/rows.hpp>
 
 namespace {
 
-using shell::testing::PrintTo;
-using shell::testing::rowName;
+using kazcalc::testing::PrintTo;
+using kazcalc::testing::rowName;
 
 std::string repeated(std::string_view piece, std::size_t times)
 {
@@ -50,6 +50,7 @@ TEST_P(ProgramTitle, FromFileName)
     EXPECT_EQ(shell::programTitle(row.file, row.separators, asciiLower), row.title);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(PosixPaths, ProgramTitle, testing::Values(
     TitleRow{"exe", "SpeedCalc.exe", "/", "Speedcalc"},
     TitleRow{"lower_case_kept", "/usr/bin/speedcalc", "/", "speedcalc"},
@@ -62,7 +63,9 @@ INSTANTIATE_TEST_SUITE_P(PosixPaths, ProgramTitle, testing::Values(
     // "\" is an ordinary character of a file name on Linux.
     TitleRow{"backslash_is_a_name_character", "/opt/Old\\SpeedCalc", "/", "Old\\speedcalc"}),
     rowName<TitleRow>);
+// clang-format on
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(WindowsPaths, ProgramTitle, testing::Values(
     TitleRow{"drive_and_folders", "C:\\Program Files\\Kazcalc\\SpeedCalc.exe", "\\/", "Speedcalc"},
     TitleRow{"forward_slashes_too", "C:/Kazcalc/MASSCALC.EXE", "\\/", "Masscalc"},
@@ -70,6 +73,7 @@ INSTANTIATE_TEST_SUITE_P(WindowsPaths, ProgramTitle, testing::Values(
     TitleRow{"dot_in_folder", "C:\\My.Tools\\SpeedCalc.exe", "\\/", "Speedcalc"},
     TitleRow{"unc_share", "\\\\server\\share\\MassCalc.exe", "\\/", "Masscalc"}),
     rowName<TitleRow>);
+// clang-format on
 
 // The platform's lower case gets exactly what follows the first character, however many bytes
 // that character takes, and its result is taken as it is.
@@ -95,6 +99,7 @@ TEST_P(TitleLowerCase, OnlyAfterTheFirstCharacter)
     EXPECT_EQ(calls.front(), row.given);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Rows, TitleLowerCase, testing::Values(
     LowerCaseRow{"ascii", "/usr/bin/SpeedCalc.exe", "peedCalc", "S<peedCalc>"},
     LowerCaseRow{"cyrillic_two_bytes", "ЕСЕП.exe", "СЕП", "Е<СЕП>"},
@@ -102,6 +107,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, TitleLowerCase, testing::Values(
     LowerCaseRow{"outside_bmp_first", "\U0001D400BC", "BC", "\U0001D400<BC>"},
     LowerCaseRow{"one_character", "/bin/X", "", "X<>"}),
     rowName<LowerCaseRow>);
+// clang-format on
 
 TEST(ProgramTitleLowerCase, NotCalledForAnEmptyName)
 {
@@ -129,6 +135,7 @@ TEST_P(ErrorBoxText, FullStopAfterCharactersThatSortAfterIt)
     EXPECT_EQ(shell::errorBoxText(GetParam().message), GetParam().shown);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Rows, ErrorBoxText, testing::Values(
     MessageRow{"letter", "'' is not a valid integer value", "'' is not a valid integer value."},
     MessageRow{"cyrillic_letter", "қате", "қате."},
@@ -141,6 +148,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, ErrorBoxText, testing::Values(
     MessageRow{"blank", "a ", "a "},
     MessageRow{"empty", "", ""}),
     rowName<MessageRow>);
+// clang-format on
 
 // --- Error box excerpt: counted in characters (code points) --------------------------------------
 
@@ -159,10 +167,11 @@ TEST_P(ErrorBoxExcerpt, WholeOrFirstAndLastCharacters)
 
 const std::string head(60, 'a');
 const std::string tail(60, 'z');
-const std::string emoji = "\U0001F600";   // 4 bytes, 2 UTF-16 units, 1 character
-const std::string cyrillic = "қ";         // 2 bytes, 1 character
+const std::string emoji = "\U0001F600";  // 4 bytes, 2 UTF-16 units, 1 character
+const std::string cyrillic = "қ";        // 2 bytes, 1 character
 const std::string cut = "\n…\n";
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Rows, ErrorBoxExcerpt, testing::Values(
     ExcerptRow{"empty", "", ""},
     ExcerptRow{"4000_whole", std::string(4000, 'x'), std::string(4000, 'x')},
@@ -182,6 +191,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, ErrorBoxExcerpt, testing::Values(
     ExcerptRow{"outside_bmp_beyond_the_cuts", head + emoji + std::string(5000, 'x') + emoji + tail,
                head + cut + tail}),
     rowName<ExcerptRow>);
+// clang-format on
 
 TEST(ErrorBoxExcerptLimit, IsCountedInCharacters)
 {
@@ -206,6 +216,7 @@ TEST_P(ChooseDecimalSeparator, OneCharacterElseFullStop)
     EXPECT_EQ(shell::chooseDecimalSeparator(GetParam().setting), GetParam().separator);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Rows, ChooseDecimalSeparator, testing::Values(
     SeparatorRow{"point", ".", "."},
     SeparatorRow{"comma", ",", ","},
@@ -215,5 +226,6 @@ INSTANTIATE_TEST_SUITE_P(Rows, ChooseDecimalSeparator, testing::Values(
     SeparatorRow{"comma_and_combining_mark", ",\u0301", "."},
     SeparatorRow{"empty", "", "."}),
     rowName<SeparatorRow>);
+// clang-format on
 
 }  // namespace

@@ -41,12 +41,23 @@ std::string escaped(std::string_view text)
     out.reserve(text.size());
     for (const char c : text) {
         switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '"': out += "&quot;"; break;
-        case '\'': out += "&#39;"; break;
-        default: out += c;
+        case '&':
+            out += "&amp;";
+            break;
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        case '"':
+            out += "&quot;";
+            break;
+        case '\'':
+            out += "&#39;";
+            break;
+        default:
+            out += c;
         }
     }
     return out;
@@ -95,8 +106,11 @@ Element frameElement(const FormDescription& form)
                    {}};
     Element titleBar{"div", {{"class", "titlebar"}}, {}, {}, {}};
     titleBar.children.push_back({"img", {{"class", "icon"}, {"src", "icons/kazcalc.svg"}, {"alt", ""}}, {}, {}, {}});
-    titleBar.children.push_back(
-        {"span", {{"id", std::string(windowId) + "-caption"}, {"class", "caption"}}, {}, std::string(form.caption), {}});
+    titleBar.children.push_back({"span",
+                                 {{"id", std::string(windowId) + "-caption"}, {"class", "caption"}},
+                                 {},
+                                 std::string(form.caption),
+                                 {}});
     titleBar.children.push_back(frameBox("minimise", "Жиыру"));
     titleBar.children.push_back(frameBox("maximise", "Жаю"));
     titleBar.children.push_back(frameBox("close", "Жабу"));
@@ -104,7 +118,8 @@ Element frameElement(const FormDescription& form)
     window.children.push_back(
         {"div", {{"id", "client"}, {"class", "client"}}, {{"background-color", cssColour(form.background)}}, {}, {}});
     for (const char* edge : {"n", "s", "e", "w", "ne", "nw", "se", "sw"})
-        window.children.push_back({"div", {{"class", "grip"}, {"data-edge", edge}, {"aria-hidden", "true"}}, {}, {}, {}});
+        window.children.push_back(
+            {"div", {{"class", "grip"}, {"data-edge", edge}, {"aria-hidden", "true"}}, {}, {}, {}});
     return window;
 }
 

@@ -6,10 +6,10 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <vector>
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "backend.hpp"
 #include "markup.hpp"
@@ -62,8 +62,8 @@ namespace {
 // The modal input dialog: the page shows it and the program waits here (through Asyncify)
 // until it is closed. The answer comes back in memory the program frees.
 EM_ASYNC_JS(char*, askInput, (const char* caption, const char* prompt, const char* defaultText), {
-    const answer = await kazcalcDesktop.inputBox(UTF8ToString(caption), UTF8ToString(prompt),
-                                                 UTF8ToString(defaultText));
+    const answer =
+        await kazcalcDesktop.inputBox(UTF8ToString(caption), UTF8ToString(prompt), UTF8ToString(defaultText));
     const size = lengthBytesUTF8(answer) + 1;
     const copy = _malloc(size);
     stringToUTF8(answer, copy, size);
@@ -73,7 +73,10 @@ EM_ASYNC_JS(char*, askInput, (const char* caption, const char* prompt, const cha
 class Control final : public backend::ControlPeer {
 public:
     Control(val element, ControlKind kind, std::string text, std::function<void()> onClick)
-        : element_(std::move(element)), kind_(kind), text_(std::move(text)), onClick_(std::move(onClick))
+        : element_(std::move(element)),
+          kind_(kind),
+          text_(std::move(text)),
+          onClick_(std::move(onClick))
     {
     }
 
@@ -92,10 +95,7 @@ public:
         element_.set(kind_ == ControlKind::Edit ? "value" : "textContent", text_);
     }
 
-    void setBackground(Colour colour) override
-    {
-        element_["style"].set("backgroundColor", cssColour(colour));
-    }
+    void setBackground(Colour colour) override { element_["style"].set("backgroundColor", cssColour(colour)); }
 
     void click() override
     {
@@ -105,8 +105,8 @@ public:
 
     Bounds bounds() const override
     {
-        return {element_["offsetLeft"].as<int>(), element_["offsetTop"].as<int>(),
-                element_["offsetWidth"].as<int>(), element_["offsetHeight"].as<int>()};
+        return {element_["offsetLeft"].as<int>(), element_["offsetTop"].as<int>(), element_["offsetWidth"].as<int>(),
+                element_["offsetHeight"].as<int>()};
     }
 
 private:
@@ -203,10 +203,7 @@ public:
 
     void setProgramTitle(const std::string& title) override { desktop().call<void>("setTitle", title); }
 
-    std::string localeDecimalSeparator() const override
-    {
-        return desktop().call<std::string>("decimalSeparator");
-    }
+    std::string localeDecimalSeparator() const override { return desktop().call<std::string>("decimalSeparator"); }
 
     std::unique_ptr<backend::FormPeer> createForm(const FormDescription& description) override
     {
@@ -228,8 +225,7 @@ public:
         desktop().call<void>("errorBox", caption, shown, shown == whole ? std::string() : whole);
     }
 
-    std::string inputBox(const std::string& caption, const std::string& prompt,
-                         const std::string& defaultText) override
+    std::string inputBox(const std::string& caption, const std::string& prompt, const std::string& defaultText) override
     {
         const std::unique_ptr<char, decltype(&std::free)> answer(
             askInput(caption.c_str(), prompt.c_str(), defaultText.c_str()), &std::free);

@@ -1,8 +1,8 @@
 #include "app_window.hpp"
 
-#include <stdexcept>
-
-#include "escaped_error.hpp"
+#include "owned_window_procedure.hpp"
+#include "win32_error.hpp"
+#include "window_class.hpp"
 
 namespace shell::win32 {
 
@@ -14,23 +14,13 @@ constexpr wchar_t className[] = L"TApplication";
 
 AppWindow::AppWindow(HICON icon, HICON smallIcon)
 {
-    WNDCLASSEXW windowClass{};
-    windowClass.cbSize = sizeof windowClass;
-    windowClass.lpfnWndProc = procedure;
-    windowClass.hInstance = GetModuleHandleW(nullptr);
-    windowClass.hIcon = icon;
-    windowClass.hIconSm = smallIcon;
-    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    windowClass.lpszClassName = className;
-    // A second platform in one process (tests) finds the class registered.
-    if (RegisterClassExW(&windowClass) == 0 && GetLastError() != ERROR_CLASS_ALREADY_EXISTS)
-        throw std::runtime_error("cannot register the application window's class");
+    registerWindowClass(className, procedure, icon, smallIcon);
     // A popup keeps the zero size it is given; a caption and a minimise box make it a
     // task-bar window.
     window_ = CreateWindowExW(0, className, L"", WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, 0, 0, 0, 0,
                               nullptr, nullptr, GetModuleHandleW(nullptr), this);
     if (window_ == nullptr)
-        throw std::runtime_error("cannot create the application window");
+        throw Win32Error("CreateWindowExW", "create the application window");
 }
 
 AppWindow::~AppWindow()
@@ -66,10 +56,10 @@ void AppWindow::show(HWND form, Start start)
 
 LRESULT CALLBACK AppWindow::procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    return ownedWindowProcedure<AppWindow, &AppWindow::window_, &AppWindow::handle>(window, message, wParam, lParam);
+    return ownedWindowProcedure<AppWindow, &AppWindow::window_, &AppWindow::onMessage>(window, message, wParam, lParam);
 }
 
-LRESULT AppWindow::handle(UINT message, WPARAM wParam, LPARAM lParam)
+LRESULT AppWindow::onMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
     case WM_ACTIVATE:

@@ -1,14 +1,22 @@
 #include "controls.hpp"
 
-#include <limits>
+#include <algorithm>
+#include <span>
+#include <stdexcept>
 
 #include "button_look.hpp"
+#include "escaped_error.hpp"
 #include "form_window.hpp"
-#include "text.hpp"
+#include "shell/win32/control_ids.hpp"
+#include "shell/win32/text.hpp"
+#include "win32_error.hpp"
 
 namespace shell::win32 {
 
 namespace {
+
+// The widest (and tallest) window Windows makes.
+constexpr LONG largestWindow = 32767;
 
 std::wstring windowText(HWND window)
 {
@@ -20,19 +28,23 @@ std::wstring windowText(HWND window)
 
 }  // namespace
 
-Control::Control(FormWindow& form, const ControlDescription& row) : form_(form), row_(row) {}
-
-void Control::create(const wchar_t* windowClass, const std::wstring& text, DWORD style, DWORD extendedStyle,
-                     SIZE size, HFONT font)
+Control::Control(FormWindow& form, const ControlDescription& row) : form_(form), row_(row)
 {
+}
+
+void Control::create(const wchar_t* windowClass, const std::wstring& text, DWORD style, DWORD extendedStyle, SIZE size,
+                     HFONT font)
+{
+    const std::span<const ControlDescription> table = form_.description().controls;
+    if (&row_ < table.data() || &row_ >= table.data() + table.size())
+        throw std::logic_error("the control " + std::string(row_.name) + " is no row of its form's table");
+    const auto id = static_cast<INT_PTR>(controlId(static_cast<std::size_t>(&row_ - table.data())));
     const UINT dpi = form_.dpi();
     window_ = CreateWindowExW(extendedStyle, windowClass, text.c_str(), WS_CHILD | WS_VISIBLE | style,
                               scaled(row_.left, dpi), scaled(row_.top, dpi), size.cx, size.cy, form_.handle(),
-                              reinterpret_cast<HMENU>(static_cast<INT_PTR>(form_.nextControlId())),
-                              GetModuleHandleW(nullptr), nullptr);
+                              reinterpret_cast<HMENU>(id), GetModuleHandleW(nullptr), nullptr);
     if (window_ == nullptr)
-        throw std::runtime_error("cannot create the control " + std::string(row_.name));
-    SetWindowLongPtrW(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+        throw Win32Error("CreateWindowExW", "create the control " + std::string(row_.name));
     SendMessageW(window_, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     form_.adopt(*this);
 }
@@ -47,15 +59,8 @@ void Control::create(const wchar_t* windowClass, DWORD style, DWORD extendedStyl
 Control::~Control()
 {
     form_.release(*this);
-    if (IsWindow(window_)) {
-        SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
+    if (IsWindow(window_))
         DestroyWindow(window_);
-    }
-}
-
-Control* Control::fromHandle(HWND window)
-{
-    return window != nullptr ? reinterpret_cast<Control*>(GetWindowLongPtrW(window, GWLP_USERDATA)) : nullptr;
 }
 
 std::string Control::text() const
@@ -68,14 +73,24 @@ void Control::setText(std::string_view text)
     SetWindowTextW(window_, widen(text).c_str());
 }
 
+// Reported where the control stands on the unscrolled client area: its described place.
 Bounds Control::bounds() const
 {
     RECT place;
     GetWindowRect(window_, &place);
-    MapWindowPoints(nullptr, form_.handle(), reinterpret_cast<POINT*>(&place), 2);
-    // Reported where the control stands on the unscrolled client area.
+    const UINT dpi = form_.dpi();
+    return {scaled(row_.left, dpi), scaled(row_.top, dpi), place.right - place.left, place.bottom - place.top};
+}
+
+// Placed from its described place rather than moved by the scroll's step: Windows keeps a
+// window's position within 16 bits, so a control scrolled farther out of view stands at
+// the limit and would come back in the wrong place.
+void Control::followScroll()
+{
+    const UINT dpi = form_.dpi();
     const POINT scroll = form_.scrollPosition();
-    return {place.left + scroll.x, place.top + scroll.y, place.right - place.left, place.bottom - place.top};
+    SetWindowPos(window_, nullptr, scaled(row_.left, dpi) - scroll.x, scaled(row_.top, dpi) - scroll.y, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void Control::applyDpi(UINT dpi)
@@ -99,7 +114,40 @@ Label::Label(FormWindow& form, const ControlDescription& row, Colour background)
     // Made at its text's size in its own font at once; the form fits its scroll bars when
     // all its controls are in.
     const std::wstring text = widen(row.text);
-    create(L"STATIC", text, SS_LEFTNOWORDWRAP | SS_NOPREFIX, 0, textSize(form.handle(), text), font_.get());
+    size_ = textSize(form.handle(), text);
+    create(L"STATIC", text, SS_LEFTNOWORDWRAP | SS_NOPREFIX, 0,
+           {std::min(size_.cx, largestWindow), std::min(size_.cy, largestWindow)}, font_.get());
+    // The label paints itself while it is wide; the control paints it otherwise.
+    SetWindowLongPtrW(handle(), GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    staticProcedure_ =
+        reinterpret_cast<WNDPROC>(SetWindowLongPtrW(handle(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(procedure)));
+    if (size_.cx > largestWindow || size_.cy > largestWindow)
+        fitText();
+}
+
+Label::~Label()
+{
+    if (IsWindow(handle())) {
+        SetWindowLongPtrW(handle(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(staticProcedure_));
+        SetWindowLongPtrW(handle(), GWLP_USERDATA, 0);
+    }
+}
+
+LRESULT CALLBACK Label::procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    auto* label = reinterpret_cast<Label*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (label == nullptr)
+        return DefWindowProcW(window, message, wParam, lParam);
+    try {
+        if (message == WM_PAINT && label->wide_) {
+            label->paintWide();
+            return 0;
+        }
+    } catch (...) {
+        reportEscapedError();
+        return 0;
+    }
+    return CallWindowProcW(label->staticProcedure_, window, message, wParam, lParam);
 }
 
 void Label::setText(std::string_view text)
@@ -115,6 +163,16 @@ void Label::setBackground(Colour colour)
     InvalidateRect(handle(), nullptr, TRUE);
 }
 
+Bounds Label::bounds() const
+{
+    Bounds place = Control::bounds();
+    if (wide_) {
+        place.width = size_.cx;
+        place.height = size_.cy;
+    }
+    return place;
+}
+
 void Label::applyDpi(UINT dpi)
 {
     Font font = createFont(fontDescription_, dpi);
@@ -124,6 +182,14 @@ void Label::applyDpi(UINT dpi)
     SendMessageW(handle(), WM_SETFONT, reinterpret_cast<WPARAM>(font.get()), FALSE);
     font_ = std::move(font);
     fitText();
+}
+
+void Label::followScroll()
+{
+    if (wide_)
+        placeWide();
+    else
+        Control::followScroll();
 }
 
 // The text's extent in the label's font by the font's cell height; an empty label is one
@@ -143,10 +209,73 @@ SIZE Label::textSize(HWND window, std::wstring_view text) const
 
 void Label::fitText()
 {
-    const SIZE size = textSize(handle(), windowText(handle()));
-    SetWindowPos(handle(), nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    const bool wasWide = wide_;
+    size_ = textSize(handle(), windowText(handle()));
+    wide_ = size_.cx > largestWindow || size_.cy > largestWindow;
+    if (wide_) {
+        placeWide();
+    } else if (wasWide) {
+        const RECT place = placeInView();
+        SetWindowPos(handle(), nullptr, place.left, place.top, size_.cx, size_.cy, SWP_NOZORDER | SWP_NOACTIVATE);
+    } else {
+        SetWindowPos(handle(), nullptr, 0, 0, size_.cx, size_.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
     InvalidateRect(handle(), nullptr, TRUE);
     form().controlResized();
+}
+
+RECT Label::placeInView() const
+{
+    const POINT scroll = form().scrollPosition();
+    const int left = scaled(row().left, form().dpi()) - scroll.x;
+    const int top = scaled(row().top, form().dpi()) - scroll.y;
+    return {left, top, left + size_.cx, top + size_.cy};
+}
+
+// The window covers what of the label is inside the client area; the rest is drawn when
+// scrolling brings it in.
+void Label::placeWide()
+{
+    const RECT whole = placeInView();
+    RECT client;
+    GetClientRect(form().handle(), &client);
+    RECT shown;
+    if (!IntersectRect(&shown, &whole, &client))
+        shown = {whole.left, whole.top, whole.left, whole.top};
+    shownFrom_ = {shown.left - whole.left, shown.top - whole.top};
+    SetWindowPos(handle(), nullptr, shown.left, shown.top, shown.right - shown.left, shown.bottom - shown.top,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+    InvalidateRect(handle(), nullptr, TRUE);
+}
+
+// Draws the characters in view only: from the last one that starts left of the window to
+// the first one that ends past it.
+void Label::paintWide()
+{
+    PAINTSTRUCT paint;
+    HDC dc = BeginPaint(handle(), &paint);
+    RECT area;
+    GetClientRect(handle(), &area);
+    FillRect(dc, &area, prepare(dc));
+    const std::wstring text = windowText(handle());
+    const int length = static_cast<int>(text.size());
+    const SelectedObject font(dc, font_.get());
+    int first = 0;
+    SIZE before{0, 0};
+    if (shownFrom_.x > 0 && length > 0) {
+        SIZE whole{};
+        GetTextExtentExPointW(dc, text.data(), length, shownFrom_.x, &first, nullptr, &whole);
+        if (first > 0 && first < length && IS_LOW_SURROGATE(text[static_cast<std::size_t>(first)]))
+            --first;
+        GetTextExtentPoint32W(dc, text.data(), first, &before);
+    }
+    const int x = before.cx - shownFrom_.x;
+    int fitting = 0;
+    SIZE rest{};
+    GetTextExtentExPointW(dc, text.data() + first, length - first, area.right - x, &fitting, nullptr, &rest);
+    const int count = std::min(length - first, fitting + 2);
+    TextOutW(dc, x, -shownFrom_.y, text.data() + first, count);
+    EndPaint(handle(), &paint);
 }
 
 HBRUSH Label::prepare(HDC dc) const
@@ -158,8 +287,7 @@ HBRUSH Label::prepare(HDC dc) const
     return brush_.get();
 }
 
-Edit::Edit(FormWindow& form, const ControlDescription& row)
-    : Control(form, row)
+Edit::Edit(FormWindow& form, const ControlDescription& row) : Control(form, row)
 {
     create(L"EDIT", WS_TABSTOP | ES_LEFT | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE);
     // The control's own limit (32767 on Windows, 30000 under Wine) is lifted to the largest.
@@ -167,7 +295,8 @@ Edit::Edit(FormWindow& form, const ControlDescription& row)
 }
 
 Button::Button(FormWindow& form, const ControlDescription& row, std::function<void()> onClick)
-    : Control(form, row), onClick_(std::move(onClick))
+    : Control(form, row),
+      onClick_(std::move(onClick))
 {
     create(L"BUTTON", WS_TABSTOP | BS_PUSHBUTTON, 0);
     // With no default button in the window, the button with the focus is the one Enter

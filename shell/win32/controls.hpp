@@ -30,9 +30,8 @@ public:
     HWND handle() const { return window_; }
     // Places the control and sets its font for the form's DPI.
     virtual void applyDpi(UINT dpi);
-
-    // The control of a child window of a form, or nullptr.
-    static Control* fromHandle(HWND window);
+    // The form has scrolled, or its client area has changed size.
+    virtual void followScroll();
 
 protected:
     Control(FormWindow& form, const ControlDescription& row);
@@ -54,27 +53,44 @@ private:
 
 // A STATIC control of one line of plain text that sizes itself to the text in its own font,
 // over its own background.
+//
+// A window is at most 32767 pixels wide, and a result can be wider. Such a label is "wide":
+// its size is the text's, held here, and its window covers only the part of it inside the
+// form's client area and draws that part of the text itself.
 class Label : public Control {
 public:
     Label(FormWindow& form, const ControlDescription& row, Colour background);
+    ~Label() override;
 
     void setText(std::string_view text) override;
     void setBackground(Colour colour) override;
+    Bounds bounds() const override;
     void applyDpi(UINT dpi) override;
+    void followScroll() override;
 
     // Prepares the control's device context for drawing and returns the background brush
     // (WM_CTLCOLORSTATIC).
     HBRUSH prepare(HDC dc) const;
 
 private:
+    static LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
     // Measured on `window`'s device context.
     SIZE textSize(HWND window, std::wstring_view text) const;
     void fitText();
+    // The label's place on the client area as it is scrolled now.
+    RECT placeInView() const;
+    void placeWide();
+    void paintWide();
 
     FontDescription fontDescription_;
     Font font_;
     Colour background_;
     Brush brush_;
+    WNDPROC staticProcedure_ = nullptr;
+    SIZE size_{0, 0};        // the text's size in device pixels
+    bool wide_ = false;      // wider or taller than a window may be
+    POINT shownFrom_{0, 0};  // wide: the text's pixels left of and above the window
 };
 
 // An EDIT control of one line with a sunken border and no length limit.

@@ -4,66 +4,48 @@
 #include <stdexcept>
 
 #include "controls.hpp"
-#include "escaped_error.hpp"
-#include "text.hpp"
+#include "owned_window_procedure.hpp"
+#include "shell/win32/text.hpp"
+#include "win32_error.hpp"
+#include "window_class.hpp"
 
 namespace shell::win32 {
 
 namespace {
 
 constexpr wchar_t className[] = L"TForm1";
-constexpr int scrollLine = 16;  // pixels at 96 dpi
 
-bool isClickKey(WPARAM key)
+HWND handleOf(backend::ControlPeer* peer)
 {
-    return key == VK_RETURN || key == VK_SPACE;
-}
-
-bool isArrowKey(WPARAM key)
-{
-    return key == VK_LEFT || key == VK_RIGHT || key == VK_UP || key == VK_DOWN;
-}
-
-bool modifierHeld()
-{
-    return GetKeyState(VK_SHIFT) < 0 || GetKeyState(VK_CONTROL) < 0 || GetKeyState(VK_MENU) < 0;
+    return static_cast<Control*>(peer)->handle();
 }
 
 }  // namespace
 
 void FormWindow::registerClass(HICON icon, HICON smallIcon)
 {
-    WNDCLASSEXW windowClass{};
-    windowClass.cbSize = sizeof windowClass;
-    windowClass.lpfnWndProc = procedure;
-    windowClass.hInstance = GetModuleHandleW(nullptr);
-    windowClass.hIcon = icon;
-    windowClass.hIconSm = smallIcon;
-    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    windowClass.lpszClassName = className;
-    // A second platform in one process (tests) finds the class registered.
-    if (RegisterClassExW(&windowClass) == 0 && GetLastError() != ERROR_CLASS_ALREADY_EXISTS)
-        throw std::runtime_error("cannot register the form's window class");
+    registerWindowClass(className, procedure, icon, smallIcon);
 }
 
 FormWindow::FormWindow(const FormDescription& description, HWND owner)
-    : description_(description), dpi_(GetDpiForSystem()), background_(solidBrush(description.background))
+    : description_(description),
+      dpi_(GetDpiForSystem()),
+      background_(solidBrush(description.background))
 {
     windowFont_ = createFont(description.windowFont, dpi_);
     // The described rectangle is the outer one, frame and title bar included.
-    window_ = CreateWindowExW(0, className, widen(description.caption).c_str(),
-                              WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, scaled(description.left, dpi_),
-                              scaled(description.top, dpi_), scaled(description.width, dpi_),
-                              scaled(description.height, dpi_), owner, nullptr, GetModuleHandleW(nullptr), this);
+    window_ =
+        CreateWindowExW(0, className, widen(description.caption).c_str(), WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN,
+                        scaled(description.left, dpi_), scaled(description.top, dpi_), scaled(description.width, dpi_),
+                        scaled(description.height, dpi_), owner, nullptr, GetModuleHandleW(nullptr), this);
     if (window_ == nullptr)
-        throw std::runtime_error("cannot create the window");
+        throw Win32Error("CreateWindowExW", "create the window");
     // On a monitor of another DPI than the system's, the window takes that monitor's scale.
     if (const UINT dpi = GetDpiForWindow(window_); dpi != 0 && dpi != dpi_) {
         dpi_ = dpi;
         windowFont_ = createFont(description.windowFont, dpi_);
         SetWindowPos(window_, nullptr, scaled(description.left, dpi_), scaled(description.top, dpi_),
-                     scaled(description.width, dpi_), scaled(description.height, dpi_),
-                     SWP_NOZORDER | SWP_NOACTIVATE);
+                     scaled(description.width, dpi_), scaled(description.height, dpi_), SWP_NOZORDER | SWP_NOACTIVATE);
     }
 }
 
@@ -89,34 +71,31 @@ std::unique_ptr<backend::ControlPeer> FormWindow::addControl(const ControlDescri
     throw std::logic_error("unknown control kind");
 }
 
-// The dialog manager walks the controls in z-order, so the tab order becomes the z-order.
-// A prompt goes right before its field: screen readers name an edit after the static text
-// before it.
 void FormWindow::finish(std::span<backend::ControlPeer* const> tabOrder,
                         std::span<const std::pair<backend::ControlPeer*, backend::ControlPeer*>> promptsForFields)
 {
-    constexpr UINT zOrderOnly = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE;
-    HWND previous = HWND_TOP;
-    for (backend::ControlPeer* peer : tabOrder) {
-        HWND control = static_cast<Control*>(peer)->handle();
-        SetWindowPos(control, previous, 0, 0, 0, 0, zOrderOnly);
-        previous = control;
-    }
-    for (const auto& [prompt, field] : promptsForFields) {
-        HWND label = static_cast<Control*>(prompt)->handle();
-        HWND before = GetWindow(static_cast<Control*>(field)->handle(), GW_HWNDPREV);
-        if (before != label)
-            SetWindowPos(label, before != nullptr ? before : HWND_TOP, 0, 0, 0, 0, zOrderOnly);
-    }
-    if (!tabOrder.empty())
-        focus_ = static_cast<Control*>(tabOrder.front())->handle();
-    updateScrollBars();
+    std::vector<HWND> ordered;
+    std::transform(tabOrder.begin(), tabOrder.end(), std::back_inserter(ordered), handleOf);
+    std::vector<std::pair<HWND, HWND>> prompts;
+    for (const auto& [prompt, field] : promptsForFields)
+        prompts.emplace_back(handleOf(prompt), handleOf(field));
+    keyboard_.arrange(ordered, prompts);
+    scroll_.update();
 }
 
 void FormWindow::close()
 {
     if (IsWindow(window_))
         SendMessageW(window_, WM_CLOSE, 0, 0);
+}
+
+Control* FormWindow::controlOf(HWND window) const
+{
+    if (window == nullptr)
+        return nullptr;
+    const auto found = std::find_if(controls_.begin(), controls_.end(),
+                                    [window](const Control* control) { return control->handle() == window; });
+    return found != controls_.end() ? *found : nullptr;
 }
 
 void FormWindow::adopt(Control& control)
@@ -127,62 +106,37 @@ void FormWindow::adopt(Control& control)
 void FormWindow::release(Control& control)
 {
     std::erase(controls_, &control);
-    if (focus_ == control.handle())
-        focus_ = nullptr;
+    keyboard_.forget(control.handle());
 }
 
-void FormWindow::controlResized()
+SIZE FormWindow::controlsReach() const
 {
-    updateScrollBars();
-}
-
-bool FormWindow::isOurButton(HWND window) const
-{
-    return std::any_of(controls_.begin(), controls_.end(), [window](const Control* control) {
-        return control->handle() == window && dynamic_cast<const Button*>(control) != nullptr;
-    });
-}
-
-// Space and Enter click the focused button only with no Shift, Ctrl or Alt held; arrow
-// keys on a button move the focus as Tab and Shift+Tab do.
-bool FormWindow::preTranslate(const MSG& message)
-{
-    if (message.message != WM_KEYDOWN || !isOurButton(GetFocus()))
-        return false;
-    if (isClickKey(message.wParam) && modifierHeld())
-        return true;
-    if (isArrowKey(message.wParam)) {
-        moveFocus(message.wParam == VK_LEFT || message.wParam == VK_UP);
-        return true;
+    SIZE reach{0, 0};
+    for (const Control* control : controls_) {
+        const Bounds place = control->bounds();
+        reach.cx = std::max(reach.cx, static_cast<LONG>(place.left + place.width));
+        reach.cy = std::max(reach.cy, static_cast<LONG>(place.top + place.height));
     }
-    return false;
+    return reach;
 }
 
-// The dialog manager asks for the default button when the focus moves and when Enter is
-// pressed: the focused button, if any, else none.
-LRESULT FormWindow::defaultButton() const
+void FormWindow::scrolled()
 {
-    HWND focused = GetFocus();
-    if (!isOurButton(focused))
-        return 0;
-    return MAKELRESULT(GetDlgCtrlID(focused), DC_HASDEFID);
-}
-
-void FormWindow::moveFocus(bool previous)
-{
-    onNextDialogControl(previous ? 1 : 0, 0);
+    for (Control* control : controls_)
+        control->followScroll();
 }
 
 LRESULT CALLBACK FormWindow::procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    return ownedWindowProcedure<FormWindow, &FormWindow::window_, &FormWindow::handle>(window, message, wParam, lParam);
+    return ownedWindowProcedure<FormWindow, &FormWindow::window_, &FormWindow::onMessage>(window, message, wParam,
+                                                                                          lParam);
 }
 
-LRESULT FormWindow::handle(UINT message, WPARAM wParam, LPARAM lParam)
+LRESULT FormWindow::onMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
     case WM_ACTIVATE:
-        return onActivate(wParam);
+        return keyboard_.onActivate(wParam);
     case WM_COMMAND:
         return onCommand(wParam, lParam);
     case WM_CTLCOLORSTATIC:
@@ -194,19 +148,19 @@ LRESULT FormWindow::handle(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_ERASEBKGND:
         return onEraseBackground(reinterpret_cast<HDC>(wParam));
     case WM_NEXTDLGCTL:
-        return onNextDialogControl(wParam, lParam);
+        return keyboard_.onNextDialogControl(wParam, lParam);
     case DM_GETDEFID:
-        return defaultButton();
+        return keyboard_.defaultButton();
     case WM_SIZE:
         if (wParam != SIZE_MINIMIZED)
-            updateScrollBars();
+            scroll_.update();
         return 0;
     case WM_HSCROLL:
-        return onScroll(SB_HORZ, LOWORD(wParam));
+        return scroll_.onScroll(SB_HORZ, LOWORD(wParam));
     case WM_VSCROLL:
-        return onScroll(SB_VERT, LOWORD(wParam));
+        return scroll_.onScroll(SB_VERT, LOWORD(wParam));
     case WM_MOUSEWHEEL:
-        return onMouseWheel(static_cast<short>(HIWORD(wParam)));
+        return scroll_.onMouseWheel(static_cast<short>(HIWORD(wParam)));
     case WM_SETTINGCHANGE:
         if (settingChanged_)
             settingChanged_();
@@ -226,41 +180,21 @@ LRESULT FormWindow::handle(UINT message, WPARAM wParam, LPARAM lParam)
     return DefWindowProcW(window_, message, wParam, lParam);
 }
 
-// The focus leaves with the window and comes back with it to the same control; the first
-// activation gives it to the first control in tab order.
-LRESULT FormWindow::onActivate(WPARAM wParam)
-{
-    if (LOWORD(wParam) == WA_INACTIVE) {
-        if (HWND focused = GetFocus(); focused != nullptr && IsChild(window_, focused))
-            focus_ = focused;
-        return 0;
-    }
-    if (HIWORD(wParam) != 0)  // minimised
-        return 0;
-    SetFocus(focus_ != nullptr && IsWindow(focus_) ? focus_ : window_);
-    return 0;
-}
-
-// Buttons report clicks here. Enter and Esc come from the dialog manager as IDOK and
-// IDCANCEL, which no control has: Enter while a button has the focus clicks that button,
-// anything else of them does nothing.
+// Buttons report clicks here; Enter and Esc come from the dialog manager as IDOK and
+// IDCANCEL, with no control.
 LRESULT FormWindow::onCommand(WPARAM wParam, LPARAM lParam)
 {
-    if (lParam != 0) {
-        if (HIWORD(wParam) == BN_CLICKED)
-            if (auto* button = dynamic_cast<Button*>(Control::fromHandle(reinterpret_cast<HWND>(lParam))))
-                button->click();
-        return 0;
-    }
-    if (LOWORD(wParam) == IDOK)
-        if (auto* button = dynamic_cast<Button*>(Control::fromHandle(GetFocus())); button != nullptr && IsChild(window_, button->handle()))
+    if (lParam == 0)
+        return keyboard_.onDialogKey(LOWORD(wParam));
+    if (HIWORD(wParam) == BN_CLICKED)
+        if (auto* button = dynamic_cast<Button*>(controlOf(reinterpret_cast<HWND>(lParam))))
             button->click();
     return 0;
 }
 
 LRESULT FormWindow::onControlColour(HDC dc, HWND control)
 {
-    if (auto* label = dynamic_cast<Label*>(Control::fromHandle(control)))
+    if (auto* label = dynamic_cast<Label*>(controlOf(control)))
         return reinterpret_cast<LRESULT>(label->prepare(dc));
     return DefWindowProcW(window_, WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(control));
 }
@@ -268,8 +202,7 @@ LRESULT FormWindow::onControlColour(HDC dc, HWND control)
 // Positions and fonts follow the new DPI; the window takes the rectangle Windows suggests.
 LRESULT FormWindow::onDpiChanged(UINT dpi, const RECT& suggested)
 {
-    scrollTo(SB_HORZ, 0);
-    scrollTo(SB_VERT, 0);
+    scroll_.reset();
     dpi_ = dpi;
     Font previous = std::move(windowFont_);
     windowFont_ = createFont(description_.windowFont, dpi_);
@@ -277,7 +210,7 @@ LRESULT FormWindow::onDpiChanged(UINT dpi, const RECT& suggested)
         control->applyDpi(dpi_);
     SetWindowPos(window_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
                  suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
-    updateScrollBars();
+    scroll_.update();
     return 0;
 }
 
@@ -289,124 +222,11 @@ LRESULT FormWindow::onEraseBackground(HDC dc)
     return 1;
 }
 
-// The dialog manager's request to move the focus: to the given control, or to the next or
-// previous one in tab order. A field reached this way has all its text selected.
-LRESULT FormWindow::onNextDialogControl(WPARAM wParam, LPARAM lParam)
-{
-    HWND focused = GetFocus();
-    HWND target = LOWORD(lParam) != 0
-                      ? reinterpret_cast<HWND>(wParam)
-                      : GetNextDlgTabItem(window_, focused == window_ ? nullptr : focused, wParam != 0);
-    if (target == nullptr || !IsChild(window_, target))
-        return 0;
-    if ((SendMessageW(target, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL) != 0)
-        SendMessageW(target, EM_SETSEL, 0, -1);
-    SetFocus(target);
-    return 0;
-}
-
-LRESULT FormWindow::onScroll(int bar, WORD request)
-{
-    SCROLLINFO info{};
-    info.cbSize = sizeof info;
-    info.fMask = SIF_ALL;
-    GetScrollInfo(window_, bar, &info);
-    const int page = static_cast<int>(info.nPage);
-    const int last = std::max(0, info.nMax - page + 1);
-    const int line = scaled(scrollLine, dpi_);
-    int position = info.nPos;
-    switch (request) {
-    case SB_LINEUP: position -= line; break;
-    case SB_LINEDOWN: position += line; break;
-    case SB_PAGEUP: position -= page; break;
-    case SB_PAGEDOWN: position += page; break;
-    case SB_THUMBTRACK:
-    case SB_THUMBPOSITION: position = info.nTrackPos; break;
-    case SB_TOP: position = 0; break;
-    case SB_BOTTOM: position = last; break;
-    default: return 0;
-    }
-    scrollTo(bar, std::clamp(position, 0, last));
-    return 0;
-}
-
-LRESULT FormWindow::onMouseWheel(short delta)
-{
-    if ((GetWindowLongW(window_, GWL_STYLE) & WS_VSCROLL) == 0)
-        return 0;
-    const int lines = -delta * 3 / WHEEL_DELTA;
-    for (int i = 0; i < std::abs(lines); ++i)
-        onScroll(SB_VERT, lines < 0 ? SB_LINEUP : SB_LINEDOWN);
-    return 0;
-}
-
 LRESULT FormWindow::onDestroy()
 {
     if (endsProgram_)
         PostQuitMessage(0);
     return 0;
-}
-
-// The controls' reach from the unscrolled origin.
-SIZE FormWindow::controlsReach() const
-{
-    SIZE reach{0, 0};
-    for (const Control* control : controls_) {
-        const Bounds place = control->bounds();
-        reach.cx = std::max(reach.cx, static_cast<LONG>(place.left + place.width));
-        reach.cy = std::max(reach.cy, static_cast<LONG>(place.top + place.height));
-    }
-    return reach;
-}
-
-// A scroll bar shows on a side where a control reaches past the client area. Showing one
-// narrows the client area and may call for the other, so this runs until nothing changes.
-void FormWindow::updateScrollBars()
-{
-    if (window_ == nullptr || IsIconic(window_))
-        return;
-    if (fittingScrollBars_) {
-        scrollBarsChanged_ = true;
-        return;
-    }
-    fittingScrollBars_ = true;
-    for (int pass = 0; pass < 4; ++pass) {
-        scrollBarsChanged_ = false;
-        RECT client;
-        GetClientRect(window_, &client);
-        const SIZE reach = controlsReach();
-        fitScrollBar(SB_HORZ, reach.cx, client.right, scroll_.x);
-        fitScrollBar(SB_VERT, reach.cy, client.bottom, scroll_.y);
-        if (!scrollBarsChanged_)
-            break;
-    }
-    fittingScrollBars_ = false;
-}
-
-void FormWindow::fitScrollBar(int bar, int reach, int page, LONG& position)
-{
-    const int last = std::max(0, reach - page);
-    if (position > last)
-        scrollTo(bar, last);
-    SCROLLINFO info{};
-    info.cbSize = sizeof info;
-    info.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
-    info.nMax = reach > page ? reach - 1 : 0;
-    info.nPage = static_cast<UINT>(std::max(page, 0));
-    info.nPos = position;
-    SetScrollInfo(window_, bar, &info, TRUE);
-}
-
-void FormWindow::scrollTo(int bar, int position)
-{
-    LONG& current = bar == SB_HORZ ? scroll_.x : scroll_.y;
-    const int delta = current - position;
-    if (delta == 0)
-        return;
-    current = position;
-    ScrollWindowEx(window_, bar == SB_HORZ ? delta : 0, bar == SB_VERT ? delta : 0, nullptr, nullptr, nullptr,
-                   nullptr, SW_SCROLLCHILDREN | SW_INVALIDATE | SW_ERASE);
-    SetScrollPos(window_, bar, position, TRUE);
 }
 
 }  // namespace shell::win32

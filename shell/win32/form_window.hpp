@@ -1,5 +1,6 @@
-// The form: a top-level window of class TForm1 whose client area holds the controls, with
-// scroll bars to reach controls past its edges.
+// The form: a top-level window of class TForm1 whose client area holds the controls. Its
+// scrolling (form_scroll) and its keyboard and focus rules (form_keyboard) each have a
+// class of their own; this one creates the window, makes the controls and routes messages.
 #pragma once
 
 #include <windows.h>
@@ -8,6 +9,8 @@
 #include <vector>
 
 #include "backend.hpp"
+#include "form_keyboard.hpp"
+#include "form_scroll.hpp"
 #include "gdi.hpp"
 
 namespace shell::win32 {
@@ -32,7 +35,7 @@ public:
     const FormDescription& description() const { return description_; }
     UINT dpi() const { return dpi_; }
     HFONT windowFont() const { return windowFont_.get(); }
-    POINT scrollPosition() const { return scroll_; }
+    POINT scrollPosition() const { return scroll_.position(); }
 
     // Closing this window ends the event loop.
     void endProgramOnDestroy() { endsProgram_ = true; }
@@ -41,37 +44,32 @@ public:
 
     // Handles what the window's keyboard rules need before the dialog manager sees a message;
     // true when the message is done with.
-    bool preTranslate(const MSG& message);
+    bool preTranslate(const MSG& message) { return keyboard_.preTranslate(message); }
+
+    // The form's own control of that window, or nullptr (the form itself, another window).
+    Control* controlOf(HWND window) const;
 
     // For the controls.
-    int nextControlId() { return nextId_++; }
     void adopt(Control& control);
     void release(Control& control);
-    void controlResized();
+    void controlResized() { scroll_.update(); }
+
+    // For the scrolling: the controls' reach from the unscrolled origin, and the news that
+    // the client area has scrolled or changed.
+    SIZE controlsReach() const;
+    void scrolled();
 
     static void registerClass(HICON icon, HICON smallIcon);
 
 private:
     static LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-    LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT onMessage(UINT message, WPARAM wParam, LPARAM lParam);
 
-    LRESULT onActivate(WPARAM wParam);
     LRESULT onCommand(WPARAM wParam, LPARAM lParam);
     LRESULT onControlColour(HDC dc, HWND control);
     LRESULT onDpiChanged(UINT dpi, const RECT& suggested);
     LRESULT onEraseBackground(HDC dc);
-    LRESULT onNextDialogControl(WPARAM wParam, LPARAM lParam);
-    LRESULT onScroll(int bar, WORD request);
-    LRESULT onMouseWheel(short delta);
     LRESULT onDestroy();
-
-    LRESULT defaultButton() const;
-    void moveFocus(bool previous);
-    bool isOurButton(HWND window) const;
-    void updateScrollBars();
-    void fitScrollBar(int bar, int reach, int page, LONG& position);
-    void scrollTo(int bar, int position);
-    SIZE controlsReach() const;
 
     const FormDescription& description_;
     HWND window_ = nullptr;
@@ -79,11 +77,8 @@ private:
     Brush background_;
     Font windowFont_;
     std::vector<Control*> controls_;
-    int nextId_ = 100;  // above IDOK and IDCANCEL, which the dialog manager sends for Enter and Esc
-    HWND focus_ = nullptr;  // the control that gets the focus when the window is activated
-    POINT scroll_{0, 0};
-    bool fittingScrollBars_ = false;
-    bool scrollBarsChanged_ = false;
+    FormScroll scroll_{*this};
+    FormKeyboard keyboard_{*this};
     bool endsProgram_ = false;
     std::function<void()> settingChanged_;
 };

@@ -7,6 +7,9 @@
 #include <vector>
 
 #include "button_look.hpp"
+#include "gdi.hpp"
+#include "shell/inputbox.hpp"
+#include "win32_error.hpp"
 
 namespace shell::win32 {
 
@@ -14,7 +17,6 @@ namespace {
 
 constexpr int promptId = 100;
 constexpr int fieldId = 101;
-constexpr WPARAM maxTextLength = 255;
 
 // Layout in dialog units: a margin, the prompt, the field under it and the two buttons
 // centred under the field. The prompt's height grows to its wrapped text at start.
@@ -33,15 +35,15 @@ public:
     void dialog(DWORD style, short itemCount, std::wstring_view font, WORD pointSize)
     {
         word(1);
-        word(0xFFFF);     // extended template
-        dword(0);         // help id
-        dword(0);         // extended style
+        word(0xFFFF);  // extended template
+        dword(0);      // help id
+        dword(0);      // extended style
         dword(style);
         word(static_cast<WORD>(itemCount));
         rectangle(0, 0, width, height);
-        word(0);          // no menu
-        word(0);          // the standard dialog class
-        word(0);          // caption set at start
+        word(0);  // no menu
+        word(0);  // the standard dialog class
+        word(0);  // caption set at start
         word(pointSize);
         word(FW_NORMAL);
         word(MAKEWORD(FALSE, DEFAULT_CHARSET));  // not italic
@@ -52,14 +54,14 @@ public:
               short cy, int id, std::wstring_view title)
     {
         alignToDword();
-        dword(0);         // help id
+        dword(0);  // help id
         dword(extendedStyle);
         dword(WS_CHILD | WS_VISIBLE | style);
         rectangle(left, top, cx, cy);
         dword(static_cast<DWORD>(id));
         text(windowClass);
         text(title);
-        word(0);          // no creation data
+        word(0);  // no creation data
     }
 
     const DLGTEMPLATE* get() const { return reinterpret_cast<const DLGTEMPLATE*>(words_.data()); }
@@ -116,12 +118,11 @@ void layOut(HWND dialog, const std::wstring& prompt)
     GetWindowRect(label, &place);
     MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&place), 2);
     RECT needed{0, 0, place.right - place.left, 0};
-    if (HDC dc = GetDC(label)) {
-        HGDIOBJ previous = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(dialog, WM_GETFONT, 0, 0)));
-        DrawTextW(dc, prompt.c_str(), static_cast<int>(prompt.size()), &needed,
+    {
+        const WindowDc dc(label);
+        const SelectedObject font(dc.get(), reinterpret_cast<HFONT>(SendMessageW(dialog, WM_GETFONT, 0, 0)));
+        DrawTextW(dc.get(), prompt.c_str(), static_cast<int>(prompt.size()), &needed,
                   DT_CALCRECT | DT_WORDBREAK | DT_EDITCONTROL | DT_NOPREFIX | DT_EXPANDTABS);
-        SelectObject(dc, previous);
-        ReleaseDC(label, dc);
     }
     const int grow = std::max(0, static_cast<int>(needed.bottom - (place.bottom - place.top)));
     SetWindowPos(label, nullptr, 0, 0, place.right - place.left, place.bottom - place.top + grow,
@@ -147,7 +148,7 @@ INT_PTR onInit(HWND dialog, DialogState& state)
     SetWindowTextW(dialog, state.caption.c_str());
     SetDlgItemTextW(dialog, promptId, state.prompt.c_str());
     HWND field = GetDlgItem(dialog, fieldId);
-    SendMessageW(field, EM_LIMITTEXT, maxTextLength, 0);
+    SendMessageW(field, EM_LIMITTEXT, static_cast<WPARAM>(inputBoxMaxLength), 0);
     SetWindowTextW(field, state.defaultText.c_str());
     layOut(dialog, state.prompt);
     // "OK" is the default button; "Cancel" looks it while it has the focus, and Enter then
@@ -215,14 +216,16 @@ std::wstring inputDialog(HWND owner, const std::wstring& caption, const std::wst
                 fieldHeight, fieldId, L"");
     dialog.item(L"BUTTON", WS_TABSTOP | BS_DEFPUSHBUTTON, 0, width / 2 - buttonWidth - 2, buttonTop, buttonWidth,
                 buttonHeight, IDOK, L"OK");
-    dialog.item(L"BUTTON", WS_TABSTOP | BS_PUSHBUTTON, 0, width / 2 + 2, buttonTop, buttonWidth, buttonHeight,
-                IDCANCEL, L"Cancel");
+    dialog.item(L"BUTTON", WS_TABSTOP | BS_PUSHBUTTON, 0, width / 2 + 2, buttonTop, buttonWidth, buttonHeight, IDCANCEL,
+                L"Cancel");
 
     DialogState state{caption, prompt, defaultText, {}, {}};
     const INT_PTR answer = DialogBoxIndirectParamW(GetModuleHandleW(nullptr), dialog.get(), owner, procedure,
                                                    reinterpret_cast<LPARAM>(&state));
     if (state.error)
         std::rethrow_exception(state.error);
+    if (answer == -1)
+        throw Win32Error("DialogBoxIndirectParamW", "show the input dialog");
     return answer == IDOK ? state.result : defaultText;
 }
 

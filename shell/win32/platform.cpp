@@ -8,7 +8,7 @@
 #include "input_dialog.hpp"
 #include "resources/resource_ids.h"
 #include "shell/win32/locale.hpp"
-#include "text.hpp"
+#include "shell/win32/text.hpp"
 
 namespace shell::win32 {
 
@@ -52,9 +52,25 @@ AppWindow::Start startupRequest()
 
 HICON loadIcon(int size)
 {
-    return static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(KAZCALC_ICON), IMAGE_ICON,
-                                         size, size, LR_SHARED));
+    return static_cast<HICON>(
+        LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(KAZCALC_ICON), IMAGE_ICON, size, size, LR_SHARED));
 }
+
+// A modal box takes the focus; it goes back where it was when the box closes.
+class FocusKeeper {
+public:
+    FocusKeeper() : focused_(GetFocus()) {}
+    ~FocusKeeper()
+    {
+        if (focused_ != nullptr && IsWindow(focused_))
+            SetFocus(focused_);
+    }
+    FocusKeeper(const FocusKeeper&) = delete;
+    FocusKeeper& operator=(const FocusKeeper&) = delete;
+
+private:
+    HWND focused_;
+};
 
 class Platform : public backend::Platform {
 public:
@@ -116,20 +132,14 @@ public:
     // MessageBox has no details area: a message too long to show whole shows its excerpt.
     void showErrorBox(const std::string& caption, const std::string& shown, const std::string&) override
     {
-        HWND focused = GetFocus();
+        const FocusKeeper focus;
         MessageBoxW(owner(), widen(shown).c_str(), widen(caption).c_str(), MB_OK | MB_ICONERROR);
-        if (focused != nullptr && IsWindow(focused))
-            SetFocus(focused);
     }
 
-    std::string inputBox(const std::string& caption, const std::string& prompt,
-                         const std::string& defaultText) override
+    std::string inputBox(const std::string& caption, const std::string& prompt, const std::string& defaultText) override
     {
-        HWND focused = GetFocus();
-        const std::wstring answer = inputDialog(owner(), widen(caption), widen(prompt), widen(defaultText));
-        if (focused != nullptr && IsWindow(focused))
-            SetFocus(focused);
-        return narrow(answer);
+        const FocusKeeper focus;
+        return narrow(inputDialog(owner(), widen(caption), widen(prompt), widen(defaultText)));
     }
 
 private:

@@ -1,4 +1,4 @@
-#include "text.hpp"
+#include "shell/win32/text.hpp"
 
 #include <windows.h>
 

@@ -58,7 +58,6 @@ inline constexpr ConversionVariant speedVariant{1000, 3600, " км/ч – это
 inline constexpr ConversionVariant massVariant{1000, 1, " т – это ", " кг"};
 
 // Entry text -> "<entry><middle><number><unit>", or ConversionError for the entry.
-std::string convert(const ConversionVariant& variant, std::string_view entryText,
-                    std::string_view decimalSeparator);
+std::string convert(const ConversionVariant& variant, std::string_view entryText, std::string_view decimalSeparator);
 
 }  // namespace conversion

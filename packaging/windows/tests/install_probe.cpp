@@ -10,10 +10,10 @@
 //       exit code
 //
 // Output is UTF-8. Exit status 2 means the probe itself failed (usage, a missing window).
-#include <windows.h>
 #include <objbase.h>
 #include <shlobj.h>
 #include <shobjidl.h>
+#include <windows.h>
 
 #include <cwchar>
 #include <string>
@@ -25,7 +25,8 @@ constexpr int probeFailed = 2;
 constexpr DWORD windowWaitMs = 30000;
 constexpr UINT answerWaitMs = 10000;
 
-void write(const std::wstring& text) {
+void write(const std::wstring& text)
+{
     const int wideLength = static_cast<int>(text.size());
     const int size = WideCharToMultiByte(CP_UTF8, 0, text.data(), wideLength, nullptr, 0, nullptr, nullptr);
     std::string bytes(static_cast<std::size_t>(size), '\0');
@@ -34,7 +35,8 @@ void write(const std::wstring& text) {
     WriteFile(GetStdHandle(STD_OUTPUT_HANDLE), bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
 }
 
-int fail(const std::wstring& message) {
+int fail(const std::wstring& message)
+{
     write(L"install_probe: " + message + L"\n");
     return probeFailed;
 }
@@ -45,7 +47,8 @@ struct Shortcut {
     int showCommand = 0;
 };
 
-bool readShortcut(const wchar_t* path, Shortcut& shortcut) {
+bool readShortcut(const wchar_t* path, Shortcut& shortcut)
+{
     IShellLinkW* link = nullptr;
     if (FAILED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW,
                                 reinterpret_cast<void**>(&link))))
@@ -78,13 +81,14 @@ bool readShortcut(const wchar_t* path, Shortcut& shortcut) {
     return ok;
 }
 
-int printShortcut(const wchar_t* path) {
+int printShortcut(const wchar_t* path)
+{
     Shortcut s;
     if (!readShortcut(path, s))
         return fail(L"cannot read the shortcut " + std::wstring(path));
-    write(L"target=" + s.target + L"\narguments=" + s.arguments + L"\nworking-folder=" + s.workingFolder +
-          L"\nicon=" + s.icon + L"," + std::to_wstring(s.iconIndex) + L"\nshow=" +
-          std::to_wstring(s.showCommand) + L"\ndescription=" + s.description + L"\n");
+    write(L"target=" + s.target + L"\narguments=" + s.arguments + L"\nworking-folder=" + s.workingFolder + L"\nicon=" +
+          s.icon + L"," + std::to_wstring(s.iconIndex) + L"\nshow=" + std::to_wstring(s.showCommand) +
+          L"\ndescription=" + s.description + L"\n");
     return 0;
 }
 
@@ -93,7 +97,8 @@ struct WindowSearch {
     HWND found;
 };
 
-BOOL CALLBACK matchForm(HWND window, LPARAM param) {
+BOOL CALLBACK matchForm(HWND window, LPARAM param)
+{
     auto* search = reinterpret_cast<WindowSearch*>(param);
     DWORD processId = 0;
     GetWindowThreadProcessId(window, &processId);
@@ -106,7 +111,8 @@ BOOL CALLBACK matchForm(HWND window, LPARAM param) {
     return TRUE;
 }
 
-HWND waitForForm(const PROCESS_INFORMATION& process) {
+HWND waitForForm(const PROCESS_INFORMATION& process)
+{
     WaitForInputIdle(process.hProcess, windowWaitMs);
     const ULONGLONG giveUp = GetTickCount64() + windowWaitMs;
     while (GetTickCount64() < giveUp) {
@@ -120,15 +126,20 @@ HWND waitForForm(const PROCESS_INFORMATION& process) {
     return nullptr;
 }
 
-bool send(HWND window, UINT message, WPARAM wParam, LPARAM lParam, DWORD_PTR* result = nullptr) {
+bool send(HWND window, UINT message, WPARAM wParam, LPARAM lParam, DWORD_PTR* result = nullptr)
+{
     DWORD_PTR ignored = 0;
     return SendMessageTimeoutW(window, message, wParam, lParam, SMTO_ABORTIFHUNG, answerWaitMs,
                                result ? result : &ignored) != 0;
 }
 
-int controlId(const wchar_t* text) { return static_cast<int>(std::wcstol(text, nullptr, 10)); }
+int controlId(const wchar_t* text)
+{
+    return static_cast<int>(std::wcstol(text, nullptr, 10));
+}
 
-int runShortcut(int argc, wchar_t** argv) {
+int runShortcut(int argc, wchar_t** argv)
+{
     Shortcut s;
     if (!readShortcut(argv[2], s))
         return fail(L"cannot read the shortcut " + std::wstring(argv[2]));
@@ -179,7 +190,8 @@ int runShortcut(int argc, wchar_t** argv) {
 
 }  // namespace
 
-int wmain(int argc, wchar_t** argv) {
+int wmain(int argc, wchar_t** argv)
+{
     if (FAILED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)))
         return fail(L"COM did not start");
     int status = probeFailed;

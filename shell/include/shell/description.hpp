@@ -31,22 +31,23 @@ struct FontDescription {
 
 enum class ControlKind { Label, Edit, Button };
 
-// One row of a window's control table. An empty optional or string is the table's "-".
+// One row of a window's control table, written with designated initializers in this order.
+// A column left out is the table's "-": an empty optional or string.
 struct ControlDescription {
     ControlKind kind;
     std::string_view name;
     int left, top, width, height;
-    std::string_view text;                   // UTF-8
-    std::optional<Colour> background;        // labels only; none: the window shows through
-    std::optional<FontDescription> font;     // none: the window font
-    std::optional<int> tabOrder;             // edits and buttons
-    std::string_view onClick;                // name of the click handler, buttons only
-    std::string_view promptFor;              // a label that names this entry field to screen readers
+    std::string_view text = {};                // UTF-8
+    std::optional<Colour> background = {};     // labels only; none: the window shows through
+    std::optional<FontDescription> font = {};  // none: the window font
+    std::optional<int> tabOrder = {};          // edits and buttons
+    std::string_view onClick = {};             // name of the click handler, buttons only
+    std::string_view promptFor = {};           // a label that names this entry field to screen readers
 };
 
 struct FormDescription {
     std::string_view caption;
-    int left, top, width, height;            // outer size, frame included
+    int left, top, width, height;  // outer size, frame included
     Colour background;
     FontDescription windowFont;
     std::span<const ControlDescription> controls;

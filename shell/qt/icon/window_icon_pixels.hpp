@@ -7,8 +7,8 @@
 namespace shell::qt {
 
 struct IconBitmap {
-    int size;                     // width and height in pixels
-    const std::uint32_t* argb;    // size * size pixels
+    int size;                   // width and height in pixels
+    const std::uint32_t* argb;  // size * size pixels
 };
 
 std::span<const IconBitmap> iconBitmaps();

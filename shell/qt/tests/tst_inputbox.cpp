@@ -45,8 +45,8 @@ QString runInputBox(const QString& caption, const QString& prompt, const QString
                     const std::function<void(const DialogParts&)>& answer, bool* leftOpen = nullptr)
 {
     const shell::qt::testing::ModalAnswerer answerer({{}, [&](QDialog& dialog) { answer(partsOf(&dialog)); }});
-    const std::string returned = InputBox(shell::qt::toUtf8(caption), shell::qt::toUtf8(prompt),
-                                          shell::qt::toUtf8(defaultText));
+    const std::string returned =
+        InputBox(shell::qt::toUtf8(caption), shell::qt::toUtf8(prompt), shell::qt::toUtf8(defaultText));
     if (leftOpen != nullptr)
         *leftOpen = answerer.leftOpen();
     return QString::fromStdString(returned);
@@ -89,6 +89,7 @@ void InputBoxTest::cleanup()
     owner_ = nullptr;
 }
 
+// clang-format off
 void InputBoxTest::result_data()
 {
     QTest::addColumn<QString>("defaultText");
@@ -111,6 +112,7 @@ void InputBoxTest::result_data()
     QTest::newRow("closed by frame") << "abc" << "9" << "frame" << "abc";
     QTest::newRow("Cancel with empty default") << "" << "9" << "cancel" << "";
 }
+// clang-format on
 
 void InputBoxTest::result()
 {
@@ -118,7 +120,8 @@ void InputBoxTest::result()
     QFETCH(QString, typed);
     QFETCH(QString, how);
     bool leftOpen = false;
-    const QString returned = runInputBox(QStringLiteral("Формула"), QStringLiteral("Номери-?"), defaultText,
+    const QString returned = runInputBox(
+        QStringLiteral("Формула"), QStringLiteral("Номери-?"), defaultText,
         [&](const DialogParts& parts) {
             QTest::keyClicks(parts.field, typed);
             if (how == QLatin1String("ok")) {
@@ -202,14 +205,17 @@ void InputBoxTest::fixedFrameCentredOnScreen()
     QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
 
     // Centred on the screen, frame included, not over its owner.
-    QVERIFY2(qAbs(frame.center().x() - screen.center().x()) <= 1 && qAbs(frame.center().y() - screen.center().y()) <= 1,
-             qPrintable(QStringLiteral("frame %1,%2 %3x%4").arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height())));
+    QVERIFY2(
+        qAbs(frame.center().x() - screen.center().x()) <= 1 && qAbs(frame.center().y() - screen.center().y()) <= 1,
+        qPrintable(
+            QStringLiteral("frame %1,%2 %3x%4").arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height())));
 
     // The windows' own dialog face at 11 pixels.
     QCOMPARE(QFontInfo(font).family(), QStringLiteral("Liberation Sans"));
     QCOMPARE(QFontInfo(font).pixelSize(), 11);
 }
 
+// clang-format off
 void InputBoxTest::promptIsPlainWrappedText_data()
 {
     QTest::addColumn<QString>("prompt");
@@ -218,6 +224,7 @@ void InputBoxTest::promptIsPlainWrappedText_data()
     QTest::newRow("ampersand") << "Сан & &Номер";
     QTest::newRow("long") << QStringLiteral("Фигураның нөмірін енгізіңіз ").repeated(8);
 }
+// clang-format on
 
 void InputBoxTest::promptIsPlainWrappedText()
 {

@@ -28,20 +28,21 @@ using shell::qt::testing::ModalAnswerer;
 
 namespace {
 
+// clang-format off
 const shell::ControlDescription testControls[] = {
-    {Label, "Label1", 10, 10, 60, 21, "Тақырып", clYellow, timesNewRoman(19), {}, {}, {}},
-    {Label, "Label2", 10, 50, 7, 31, "", clMaroon, timesNewRoman(27), {}, {}, "Edit1"},
-    {Edit, "Edit1", 100, 50, 121, 21, "", {}, {}, 0, {}, {}},
-    {Button, "Button2", 220, 120, 75, 25, "жабу", {}, {}, 2, "Button2Click", {}},
-    {Button, "Button1", 100, 120, 75, 25, "есептеу", {}, {}, 1, "Button1Click", {}},
+    {.kind = Label, .name = "Label1", .left = 10, .top = 10, .width = 60, .height = 21, .text = "Тақырып", .background = clYellow, .font = timesNewRoman(19)},
+    {.kind = Label, .name = "Label2", .left = 10, .top = 50, .width = 7, .height = 31, .text = "", .background = clMaroon, .font = timesNewRoman(27), .promptFor = "Edit1"},
+    {.kind = Edit, .name = "Edit1", .left = 100, .top = 50, .width = 121, .height = 21, .text = "", .tabOrder = 0},
+    {.kind = Button, .name = "Button2", .left = 220, .top = 120, .width = 75, .height = 25, .text = "жабу", .tabOrder = 2, .onClick = "Button2Click"},
+    {.kind = Button, .name = "Button1", .left = 100, .top = 120, .width = 75, .height = 25, .text = "есептеу", .tabOrder = 1, .onClick = "Button1Click"},
 };
-const shell::FormDescription testForm{"Form1", 192, 109, 400, 300, clGreen, msSansSerif(11), testControls};
+const shell::FormDescription testForm{.caption = "Form1", .left = 192, .top = 109, .width = 400, .height = 300, .background = clGreen, .windowFont = msSansSerif(11), .controls = testControls};
+// clang-format on
 
 // Button1 counts its clicks, or throws what the test asks for; Button2 closes the window.
 class TestForm : public TForm {
 public:
-    TestForm()
-        : TForm(testForm, {{"Button1Click", [this] { Button1Click(); }}, {"Button2Click", [this] { Close(); }}})
+    TestForm() : TForm(testForm, {{"Button1Click", [this] { Button1Click(); }}, {"Button2Click", [this] { Close(); }}})
     {
     }
     void Button1Click()
@@ -120,6 +121,7 @@ QString runAgain(const QString& program, const QString& argument, const QProcess
 
 }  // namespace
 
+// clang-format off
 void ShellTest::titleFromProgramFile_data()
 {
     QTest::addColumn<QString>("file");
@@ -129,6 +131,7 @@ void ShellTest::titleFromProgramFile_data()
     QTest::newRow("latin accents") << "ÅNGSTRÖM" << "Ångström";
     QTest::newRow("backslash is a name character") << "Old\\SpeedCalc" << "Old\\speedcalc";
 }
+// clang-format on
 
 // The title comes from the program's file name as the platform names it, lower-cased by Qt:
 // this test program is run again under each name, through a link.
@@ -142,6 +145,7 @@ void ShellTest::titleFromProgramFile()
     QTEST(runAgain(link, QStringLiteral("--print-title"), QProcessEnvironment::systemEnvironment()), "title");
 }
 
+// clang-format off
 void ShellTest::separatorFromEnvironment_data()
 {
     QTest::addColumn<QString>("lcAll");
@@ -154,6 +158,7 @@ void ShellTest::separatorFromEnvironment_data()
     QTest::newRow("LC_ALL beats LC_NUMERIC") << "en_US.UTF-8" << "de_DE.UTF-8" << "" << ".";
     QTest::newRow("LC_ALL comma") << "de_DE.UTF-8" << "en_US.UTF-8" << "en_US.UTF-8" << ",";
 }
+// clang-format on
 
 // The locale is read once per process, so each row runs this test program again with the
 // row's environment and asks it only for the separator.
@@ -247,6 +252,7 @@ void ShellTest::windowPlacedWithOuterSize()
     QTRY_COMPARE(form.window().frameGeometry(), QRect(192, 109, 400, 300));
 }
 
+// clang-format off
 void ShellTest::labelSizesItselfToText_data()
 {
     QTest::addColumn<int>("pixels");
@@ -257,6 +263,7 @@ void ShellTest::labelSizesItselfToText_data()
     QTest::newRow("text 19") << 19 << "Жылдамдыкты енгизиниз км/саг" << QSize(265, 21);
     QTest::newRow("text 24") << 24 << "Км/саг-ты м/с-ка айналдыратын программа" << QSize(447, 27);
 }
+// clang-format on
 
 void ShellTest::labelSizesItselfToText()
 {
@@ -351,9 +358,7 @@ void ShellTest::longLabelFollowsTextAndFont()
 {
     TestForm form;
     LabelWidget* label = form.label("Label1");
-    const auto widthOf = [&](QChar character) {
-        return 5000 * advance(label->font(), character);
-    };
+    const auto widthOf = [&](QChar character) { return 5000 * advance(label->font(), character); };
     label->setCaption(QString(5000, QLatin1Char('i')));
     QVERIFY(qAbs(label->width() - widthOf(QLatin1Char('i'))) < 10);
     label->setCaption(QString(5000, QLatin1Char('W')));
@@ -376,6 +381,7 @@ void ShellTest::editHasNoLengthLimit()
     QCOMPARE(form.control<TEdit>("Edit1").Text(), longText + "12");
 }
 
+// clang-format off
 void ShellTest::editSelectsAllOnKeyboardFocusOnly_data()
 {
     QTest::addColumn<QString>("from");
@@ -385,6 +391,7 @@ void ShellTest::editSelectsAllOnKeyboardFocusOnly_data()
     QTest::newRow("Shift+Tab") << "Button1" << int(Qt::Key_Backtab) << true;
     QTest::newRow("mouse") << "Button1" << 0 << false;
 }
+// clang-format on
 
 void ShellTest::editSelectsAllOnKeyboardFocusOnly()
 {
@@ -406,6 +413,7 @@ void ShellTest::editSelectsAllOnKeyboardFocusOnly()
     QCOMPARE(edit->selectedText(), selected ? QStringLiteral("123") : QString());
 }
 
+// clang-format off
 void ShellTest::buttonKeys_data()
 {
     QTest::addColumn<int>("key");
@@ -421,6 +429,7 @@ void ShellTest::buttonKeys_data()
     QTest::newRow("Shift+Space") << int(Qt::Key_Space) << int(Qt::ShiftModifier) << 0;
     QTest::newRow("Escape") << int(Qt::Key_Escape) << 0 << 0;
 }
+// clang-format on
 
 void ShellTest::buttonKeys()
 {
@@ -453,6 +462,7 @@ void ShellTest::enterAndEscapeInEditDoNothing()
     QCOMPARE(edit->text(), QStringLiteral("12"));
 }
 
+// clang-format off
 void ShellTest::errorBox_data()
 {
     QTest::addColumn<bool>("standard");
@@ -463,6 +473,7 @@ void ShellTest::errorBox_data()
     QTest::newRow("cyrillic") << true << "'қ' is not a valid integer value" << "'қ' is not a valid integer value.";
     QTest::newRow("not a std::exception") << false << "" << "Unknown error.";
 }
+// clang-format on
 
 void ShellTest::errorBox()
 {
@@ -521,6 +532,7 @@ void ShellTest::errorBoxRestoresFocus()
     QCOMPARE(QApplication::focusWidget(), edit);
 }
 
+// clang-format off
 void ShellTest::longErrorBoxKeepsWholeMessage_data()
 {
     QTest::addColumn<qsizetype>("length");
@@ -531,6 +543,7 @@ void ShellTest::longErrorBoxKeepsWholeMessage_data()
     // 3999 characters of 7999 UTF-16 units: shown whole.
     QTest::newRow("3999 with pairs shown whole") << qsizetype(-3999) << true;
 }
+// clang-format on
 
 // A message too long for the box: its start and end in the box, all of it in the details;
 // shorter ones whole, exactly as ever, with OK the only button. A negative length quotes
@@ -542,8 +555,8 @@ void ShellTest::longErrorBoxKeepsWholeMessage()
     TestForm form;
     form.window().show();
     QVERIFY(QTest::qWaitForWindowActive(&form.window()));
-    const QString quoted = length > 0 ? QString(length - 31, QLatin1Char('7'))
-                                      : QString::fromUcs4(U"\U0001F600").repeated(-length - 31);
+    const QString quoted =
+        length > 0 ? QString(length - 31, QLatin1Char('7')) : QString::fromUcs4(U"\U0001F600").repeated(-length - 31);
     const QString message = QStringLiteral("'") + quoted + QStringLiteral("' is not a valid integer value");
     QCOMPARE(message.toUcs4().size(), qAbs(length));
     const std::string what = message.toStdString();
@@ -637,10 +650,12 @@ void ShellTest::accessibleNames()
 
 void ShellTest::unknownHandlerIsRejected()
 {
+    // clang-format off
     const shell::ControlDescription controls[] = {
-        {Button, "Button1", 0, 0, 75, 25, "OK", {}, {}, 0, "Button9Click", {}},
+        {.kind = Button, .name = "Button1", .left = 0, .top = 0, .width = 75, .height = 25, .text = "OK", .tabOrder = 0, .onClick = "Button9Click"},
     };
-    const shell::FormDescription description{"Form1", 0, 0, 100, 100, clGreen, msSansSerif(11), controls};
+    const shell::FormDescription description{.caption = "Form1", .left = 0, .top = 0, .width = 100, .height = 100, .background = clGreen, .windowFont = msSansSerif(11), .controls = controls};
+    // clang-format on
     QVERIFY_THROWS_EXCEPTION(std::logic_error, TForm(description, {{"Button1Click", [] {}}}));
     TestForm form;
     QVERIFY_THROWS_EXCEPTION(std::logic_error, form.control<TLabel>("Edit1"));

@@ -7,8 +7,7 @@
 
 #include <algorithm>
 
-class WindowIconTest : public QObject
-{
+class WindowIconTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -20,13 +19,13 @@ private slots:
 namespace {
 // The theme's sizes that title bars, task bars and window switchers use.
 const QList<int> themeSizes{16, 22, 24, 32, 48, 64};
-}
+}  // namespace
 
 // An icon with a size missing would be scaled from another one there.
 void WindowIconTest::holdsEveryThemeSize()
 {
     QList<int> sizes;
-    for (const QSize &size : shell::qt::windowIcon().availableSizes()) {
+    for (const QSize& size : shell::qt::windowIcon().availableSizes()) {
         QCOMPARE(size.width(), size.height());
         sizes.append(size.width());
     }

@@ -26,7 +26,7 @@ const programDir = path.dirname(path.resolve(program));
 const name = path.basename(program);
 const pages = mkdtempSync(path.join(os.tmpdir(), 'kazcalc-run-'));
 writeFileSync(path.join(pages, 'run.html'), `<!DOCTYPE html>
-<html lang="kk"><head><meta charset="utf-8"><title>${name}</title>
+<html lang="kk"><head><meta charset="utf-8"><title>${name}</title><link rel="icon" href="icons/kazcalc.svg">
 <link rel="stylesheet" href="kazcalc.css">
 <script src="run-setup.js"></script><script src="desktop.js"></script>
 <script src="program/${name}"></script></head><body></body></html>\n`);

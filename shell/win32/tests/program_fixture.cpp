@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include <shell/win32/control_ids.hpp>
+
 namespace driver {
 
 // A program's path as Windows names it: the folder comes from the environment as a path of
@@ -37,7 +39,7 @@ int idOf(const shell::FormDescription& form, std::string_view name)
 {
     for (std::size_t row = 0; row < form.controls.size(); ++row)
         if (form.controls[row].name == name)
-            return firstControlId + static_cast<int>(row);
+            return shell::win32::controlId(row);
     throw std::logic_error("no control " + std::string(name));
 }
 

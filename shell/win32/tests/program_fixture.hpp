@@ -11,14 +11,14 @@
 
 #include <gtest/gtest.h>
 
+#include <kazcalc/testing/rows.hpp>
 #include <shell/description.hpp>
 
 #include "window_driver.hpp"
 
 namespace driver {
 
-// A control's id: 100 plus its row in the window table.
-constexpr int firstControlId = 100;
+// A control's id in the program's window: by its row in the window table.
 int idOf(const shell::FormDescription& form, std::string_view name);
 
 // A program's path as Windows names it: KAZCALC_PROGRAM_<NAME> holds it as a path of the
@@ -40,13 +40,9 @@ struct ErrorBox {
     std::vector<std::wstring> buttons;
     bool hasIcon = false;
 };
-std::optional<ErrorBox> currentErrorBox(const Program& program, std::chrono::milliseconds timeout = std::chrono::seconds(10));
-// A parameterised test's name: its case's name.
-template <class Case>
-std::string caseName(const ::testing::TestParamInfo<Case>& info)
-{
-    return info.param.name;
-}
+std::optional<ErrorBox> currentErrorBox(const Program& program,
+                                        std::chrono::milliseconds timeout = std::chrono::seconds(10));
+using kazcalc::testing::rowName;
 
 // Presses the box's OK button by the keyboard; false when the box stays open.
 bool closeErrorBox(Program& program, const ErrorBox& box);

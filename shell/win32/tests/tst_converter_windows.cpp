@@ -3,6 +3,7 @@
 // decimal separator.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <tuple>
 
 #include "converter_windows.hpp"
@@ -71,7 +72,7 @@ const ConverterWindow& tableOf(std::string_view program)
 
 class Entry : public testing::TestWithParam<EntryCase> {};
 
-INSTANTIATE_TEST_SUITE_P(Entries, Entry, testing::ValuesIn(entryCases), caseName<EntryCase>);
+INSTANTIATE_TEST_SUITE_P(Entries, Entry, testing::ValuesIn(entryCases), rowName<EntryCase>);
 
 // After a first accepted entry, the row's entry: its sentence in the result label, or the
 // error box with the program title, the error icon and one OK, the window disabled under it,
@@ -134,6 +135,43 @@ TEST(ConverterWindow, ResultLabelSizesItselfToItsText)
     EXPECT_TRUE(screenshot(converter.program.window(), artifact("speedcalc-win32-result")));
 }
 
+// A result wider than a window may be (32767 pixels) still scrolls to its end, and there its
+// last characters are on the screen. The blanks before the number draw nothing but the
+// label's colour, so dark pixels at the end are the last characters' own.
+TEST(ConverterWindow, LongResultScrollsToItsEnd)
+{
+    Converter converter("speedcalc", speedWindow);
+    Program& program = converter.program;
+    HWND window = program.window();
+    const std::wstring entry = std::wstring(10000, L' ') + L"36";
+    SendMessageW(converter.edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(entry.c_str()));
+    program.click(converter.calculate);
+    const std::wstring sentence = entry + L" км/ч – это 10 м/с";
+    ASSERT_TRUE(Program::waitUntil([&] { return textOf(converter.result) == sentence; }))
+        << textOf(converter.result).size() << " characters, ending "
+        << narrow(textOf(converter.result).substr(std::max<std::size_t>(textOf(converter.result).size(), 20) - 20));
+
+    SendMessageW(window, WM_HSCROLL, SB_BOTTOM, 0);
+    program.settle();
+    RECT client;
+    GetClientRect(window, &client);
+    const Place shown = placeOf(converter.result);
+    EXPECT_EQ(shown.left + shown.width, client.right) << "the label's end at the window's right edge";
+
+    const auto rows = speedWindow.form.controls;
+    const shell::ControlDescription& label =
+        *std::find_if(rows.begin(), rows.end(), [](const auto& row) { return row.name == "Label3"; });
+    int dark = 0;
+    for (int x = client.right - 40; x < client.right; ++x)
+        for (int y = label.top; y < label.top + label.height; ++y) {
+            const POINT point = onScreen(window, x, y);
+            const COLORREF pixel = screenPixel(point.x, point.y);
+            dark += GetRValue(pixel) + GetGValue(pixel) + GetBValue(pixel) < 200 ? 1 : 0;
+        }
+    EXPECT_GT(dark, 20) << "the last characters \"м/с\" are drawn at the window's right edge";
+    EXPECT_TRUE(screenshot(window, artifact("speedcalc-win32-long-result-end")));
+}
+
 // Enter and Esc in the entry field do nothing; Space and Enter on the focused button
 // calculate, with Shift, Ctrl or Alt held they do not.
 TEST(ConverterWindow, Keyboard)
@@ -151,14 +189,18 @@ TEST(ConverterWindow, Keyboard)
 
     program.key(VK_TAB);
     ASSERT_EQ(program.focus(), converter.calculate);
-    auto isDefault = [](HWND button) { return (GetWindowLongPtrW(button, GWL_STYLE) & BS_TYPEMASK) == BS_DEFPUSHBUTTON; };
+    auto isDefault = [](HWND button) {
+        return (GetWindowLongPtrW(button, GWL_STYLE) & BS_TYPEMASK) == BS_DEFPUSHBUTTON;
+    };
     EXPECT_TRUE(isDefault(converter.calculate)) << "the focused button is drawn as default";
     EXPECT_FALSE(isDefault(close));
 
     // Alt+Space is left out: it opens the window's system menu.
-    const std::tuple<WORD, unsigned, const char*> blocked[] = {
-        {VK_RETURN, Shift, "Shift+Enter"}, {VK_RETURN, Control, "Ctrl+Enter"}, {VK_RETURN, Alt, "Alt+Enter"},
-        {VK_SPACE, Shift, "Shift+Space"},  {VK_SPACE, Control, "Ctrl+Space"}};
+    const std::tuple<WORD, unsigned, const char*> blocked[] = {{VK_RETURN, Shift, "Shift+Enter"},
+                                                               {VK_RETURN, Control, "Ctrl+Enter"},
+                                                               {VK_RETURN, Alt, "Alt+Enter"},
+                                                               {VK_SPACE, Shift, "Shift+Space"},
+                                                               {VK_SPACE, Control, "Ctrl+Space"}};
     for (const auto& [key, modifier, name] : blocked) {
         program.key(key, modifier);
         EXPECT_EQ(textOf(converter.result), L"") << name;
@@ -307,7 +349,7 @@ const SeparatorCase separatorCases[] = {
 
 class Separator : public testing::TestWithParam<SeparatorCase> {};
 
-INSTANTIATE_TEST_SUITE_P(Settings, Separator, testing::ValuesIn(separatorCases), caseName<SeparatorCase>);
+INSTANTIATE_TEST_SUITE_P(Settings, Separator, testing::ValuesIn(separatorCases), rowName<SeparatorCase>);
 
 // The setting is written before the program starts and put back afterwards.
 TEST_P(Separator, ComesFromTheUserLocale)
@@ -318,8 +360,8 @@ TEST_P(Separator, ComesFromTheUserLocale)
               ERROR_SUCCESS);
     wchar_t saved[16] = {};
     DWORD savedSize = sizeof saved;
-    const bool hadValue = RegQueryValueExW(international, L"sDecimal", nullptr, nullptr,
-                                           reinterpret_cast<BYTE*>(saved), &savedSize) == ERROR_SUCCESS;
+    const bool hadValue = RegQueryValueExW(international, L"sDecimal", nullptr, nullptr, reinterpret_cast<BYTE*>(saved),
+                                           &savedSize) == ERROR_SUCCESS;
     const std::wstring setting = GetParam().setting;
     RegSetValueExW(international, L"sDecimal", 0, REG_SZ, reinterpret_cast<const BYTE*>(setting.c_str()),
                    static_cast<DWORD>((setting.size() + 1) * sizeof(wchar_t)));

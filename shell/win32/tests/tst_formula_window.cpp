@@ -89,9 +89,9 @@ TEST(FormulaWindow, InputDialog)
 struct AnswerCase {
     const char* name;
     std::vector<const wchar_t*> answers;  // one dialog each; nullptr: cancelled by Esc
-    int formula;                           // the formula shown at the end, 0: none
+    int formula;                          // the formula shown at the end, 0: none
     bool yellow;
-    const wchar_t* lastError;              // the error box of the last answer, if any
+    const wchar_t* lastError;  // the error box of the last answer, if any
 };
 
 const AnswerCase answerCases[] = {
@@ -110,7 +110,7 @@ const AnswerCase answerCases[] = {
 
 class Answer : public testing::TestWithParam<AnswerCase> {};
 
-INSTANTIATE_TEST_SUITE_P(Answers, Answer, testing::ValuesIn(answerCases), caseName<AnswerCase>);
+INSTANTIATE_TEST_SUITE_P(Answers, Answer, testing::ValuesIn(answerCases), rowName<AnswerCase>);
 
 TEST_P(Answer, ShowsTheFormula)
 {

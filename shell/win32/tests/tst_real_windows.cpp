@@ -1,7 +1,7 @@
 // The Windows programs in their real windows, driven from outside as a user would: what the
 // window shows, what typing, clicking and the keyboard do, the error box, the input dialog,
 // the start-up show state and closing. The expected places and texts come from the window
-// tables the programs are built from; control ids are 100 plus a control's row.
+// tables the programs are built from; controls are found by their ids (control_ids.hpp).
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -12,6 +12,7 @@
 #include "converter_windows.hpp"
 #include "formula_tables.hpp"
 #include "program_fixture.hpp"
+#include "shell/win32/control_ids.hpp"
 
 using namespace driver;
 using namespace std::chrono_literals;
@@ -36,7 +37,7 @@ std::wstring text(std::string_view utf8)
 
 class Window : public testing::TestWithParam<ProgramCase> {};
 
-INSTANTIATE_TEST_SUITE_P(Programs, Window, testing::ValuesIn(programs), caseName<ProgramCase>);
+INSTANTIATE_TEST_SUITE_P(Programs, Window, testing::ValuesIn(programs), rowName<ProgramCase>);
 
 TEST_P(Window, IsBuiltFromItsDescription)
 {
@@ -56,7 +57,7 @@ TEST_P(Window, IsBuiltFromItsDescription)
     for (std::size_t row = 0; row < form.controls.size(); ++row) {
         const shell::ControlDescription& described = form.controls[row];
         SCOPED_TRACE(std::string(described.name));
-        HWND control = program.control(firstControlId + static_cast<int>(row));
+        HWND control = program.control(shell::win32::controlId(row));
         const Place place = placeOf(control);
         EXPECT_EQ(place.left, described.left);
         EXPECT_EQ(place.top, described.top);
@@ -205,8 +206,8 @@ TEST(ScreenDpi, DoublesEverythingAt192Dpi)
         RegDeleteValueW(desktop, L"LogPixels");
     RegCloseKey(desktop);
 
-    EXPECT_EQ(places, (std::vector<Place>{{384, 218, 1036, 798}, {576, 208, 242, 42}, {112, 480, 150, 50},
-                                          {624, 480, 150, 50}}));
+    EXPECT_EQ(places, (std::vector<Place>{
+                          {384, 218, 1036, 798}, {576, 208, 242, 42}, {112, 480, 150, 50}, {624, 480, 150, 50}}));
     EXPECT_EQ(label.left, 32);
     EXPECT_EQ(label.top, 80);
     EXPECT_NEAR(label.height, 2 * 27, 4) << "the font's height doubles too";
@@ -225,16 +226,13 @@ struct ShowCase {
 class ShowState : public testing::TestWithParam<ShowCase> {};
 
 const ShowCase showCases[] = {
-    {"maximised", SW_SHOWMAXIMIZED, true, false},
-    {"minimised_not_active", SW_SHOWMINNOACTIVE, false, true},
-    {"normal", SW_SHOWNORMAL, false, false},
-    {"hidden", SW_HIDE, false, false},
-    {"minimised", SW_SHOWMINIMIZED, false, false},
-    {"not_active", SW_SHOWNOACTIVATE, false, false},
+    {"maximised", SW_SHOWMAXIMIZED, true, false},  {"minimised_not_active", SW_SHOWMINNOACTIVE, false, true},
+    {"normal", SW_SHOWNORMAL, false, false},       {"hidden", SW_HIDE, false, false},
+    {"minimised", SW_SHOWMINIMIZED, false, false}, {"not_active", SW_SHOWNOACTIVATE, false, false},
     {"default", SW_SHOWDEFAULT, false, false},
 };
 
-INSTANTIATE_TEST_SUITE_P(Requests, ShowState, testing::ValuesIn(showCases), caseName<ShowCase>);
+INSTANTIATE_TEST_SUITE_P(Requests, ShowState, testing::ValuesIn(showCases), rowName<ShowCase>);
 
 TEST_P(ShowState, FollowsTheStartRequest)
 {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -15,20 +16,22 @@
 #include "shell/dialog_stand_in.hpp"
 #include "shell/form.hpp"
 #include "shell/win32/locale.hpp"
+#include "win32_error.hpp"
 
 namespace {
 
 using enum shell::ControlKind;
 
-// control, kind, left, top, width, height, text, background, font, tab order, click, prompt for
+// clang-format off
 const shell::ControlDescription controls[] = {
-    {Label, "Label1", 8, 8, 5, 21, "Amount & more", {}, timesNewRoman(19), {}, {}, "Edit1"},
-    {Button, "Button2", 120, 40, 75, 25, "Throw", {}, {}, 2, "Throw", {}},
-    {Edit, "Edit1", 120, 8, 121, 21, "", {}, {}, 0, {}, {}},
-    {Button, "Button1", 8, 40, 75, 25, "Count", {}, {}, 1, "Count", {}},
-    {Label, "Label2", 8, 80, 5, 21, "", clOlive, timesNewRoman(19), {}, {}, {}},
+    {.kind = Label, .name = "Label1", .left = 8, .top = 8, .width = 5, .height = 21, .text = "Amount & more", .font = timesNewRoman(19), .promptFor = "Edit1"},
+    {.kind = Button, .name = "Button2", .left = 120, .top = 40, .width = 75, .height = 25, .text = "Throw", .tabOrder = 2, .onClick = "Throw"},
+    {.kind = Edit, .name = "Edit1", .left = 120, .top = 8, .width = 121, .height = 21, .text = "", .tabOrder = 0},
+    {.kind = Button, .name = "Button1", .left = 8, .top = 40, .width = 75, .height = 25, .text = "Count", .tabOrder = 1, .onClick = "Count"},
+    {.kind = Label, .name = "Label2", .left = 8, .top = 80, .width = 5, .height = 21, .text = "", .background = clOlive, .font = timesNewRoman(19)},
 };
-const shell::FormDescription description{"Form1", 192, 109, 400, 300, clGreen, msSansSerif(11), controls};
+const shell::FormDescription description{.caption = "Form1", .left = 192, .top = 109, .width = 400, .height = 300, .background = clGreen, .windowFont = msSansSerif(11), .controls = controls};
+// clang-format on
 
 class RecordedBoxes : public shell::DialogStandIn {
 public:
@@ -80,7 +83,8 @@ protected:
         }
     }
 
-    HWND window() const { return static_cast<shell::win32::FormWindow&>(form_->peer()).handle(); }
+    shell::win32::FormWindow& form() const { return static_cast<shell::win32::FormWindow&>(form_->peer()); }
+    HWND window() const { return form().handle(); }
     HWND handle(std::string_view name) const
     {
         return static_cast<shell::win32::Control&>(form_->control<TControl>(name).peer()).handle();
@@ -160,6 +164,19 @@ TEST_F(Win32Backend, EnterAndEscFromTheDialogManagerClickOnlyTheFocusedButton)
     EXPECT_EQ(clicks_, 2);
 }
 
+// The form's own window holds no control: with the focus on the form itself, the control
+// looked up for the focus is none, Enter clicks nothing and no button is the default.
+TEST_F(Win32Backend, FocusOnTheFormItselfIsNoControl)
+{
+    SetFocus(window());
+    ASSERT_EQ(GetFocus(), window());
+    EXPECT_EQ(form().controlOf(GetFocus()), nullptr);
+    EXPECT_EQ(form().controlOf(handle("Button1")), &form_->control<TControl>("Button1").peer());
+    command(IDOK);
+    EXPECT_EQ(clicks_, 0);
+    EXPECT_EQ(SendMessageW(window(), DM_GETDEFID, 0, 0), 0);
+}
+
 TEST_F(Win32Backend, FocusedButtonLooksDefaultAndIsTheDefaultId)
 {
     SetFocus(handle("Button1"));
@@ -220,6 +237,57 @@ TEST_F(Win32Backend, ScrollBarShowsWhileALabelReachesPastTheClientArea)
     GetWindowRect(handle("Label2"), &place);
     MapWindowPoints(nullptr, window(), reinterpret_cast<POINT*>(&place), 2);
     EXPECT_EQ(place.left, 8);
+}
+
+// Windows keeps a window within 32767 pixels; a label wider than that still scrolls to its
+// end, and there its last characters are on the screen. Blanks draw nothing, so the end
+// shows dark pixels only if the text's last characters are drawn there.
+TEST_F(Win32Backend, WideLabelScrolledToItsEndShowsItsLastCharacters)
+{
+    auto& label = form_->control<TLabel>("Label2");
+    label.SetCaption(std::string(12000, ' ') + "5 м/с");
+    const shell::Bounds bounds = label.BoundsRect();
+    EXPECT_GT(bounds.width, 40000);
+
+    SendMessageW(window(), WM_HSCROLL, SB_BOTTOM, 0);
+    UpdateWindow(window());
+    pump();
+    RECT client;
+    GetClientRect(window(), &client);
+    const int end = bounds.left + bounds.width - GetScrollPos(window(), SB_HORZ);
+    EXPECT_EQ(end, client.right) << "scrolled to the label's end";
+
+    HDC screen = GetDC(nullptr);
+    int dark = 0;
+    for (int x = std::max(0, end - 40); x < end; ++x)
+        for (int y = bounds.top; y < bounds.top + bounds.height; ++y) {
+            POINT point{x, y};
+            ClientToScreen(window(), &point);
+            const COLORREF pixel = GetPixel(screen, point.x, point.y);
+            dark += GetRValue(pixel) + GetGValue(pixel) + GetBValue(pixel) < 200 ? 1 : 0;
+        }
+    ReleaseDC(nullptr, screen);
+    EXPECT_GT(dark, 20) << "the last characters \"5 м/с\" are drawn at the end";
+
+    // Scrolled back, every control stands where it stood, though Windows keeps a window's
+    // position within 16 bits while it is scrolled that far out of view.
+    SendMessageW(window(), WM_HSCROLL, SB_TOP, 0);
+    RECT place;
+    GetWindowRect(handle("Edit1"), &place);
+    MapWindowPoints(nullptr, window(), reinterpret_cast<POINT*>(&place), 2);
+    EXPECT_EQ(place.left, 120);
+    EXPECT_EQ(place.top, 8);
+    EXPECT_EQ(form_->control<TEdit>("Edit1").BoundsRect().left, 120);
+}
+
+// A failed Windows call is reported by its name and the error Windows gave, taken from
+// GetLastError() right after the call.
+TEST(Win32Error, NamesTheCallAndCarriesTheLastError)
+{
+    SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+    const shell::win32::Win32Error error("CreateWindowExW", "create the window");
+    EXPECT_EQ(error.code(), static_cast<DWORD>(ERROR_INVALID_WINDOW_HANDLE));
+    EXPECT_STREQ(error.what(), "cannot create the window: CreateWindowExW failed with error 1400");
 }
 
 TEST_F(Win32Backend, ErrorFromAClickHandlerGoesToTheErrorBox)

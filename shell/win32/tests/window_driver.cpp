@@ -7,27 +7,6 @@
 
 namespace driver {
 
-std::wstring widen(std::string_view utf8)
-{
-    if (utf8.empty())
-        return {};
-    const int length = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
-    std::wstring wide(static_cast<std::size_t>(length), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), wide.data(), length);
-    return wide;
-}
-
-std::string narrow(std::wstring_view wide)
-{
-    if (wide.empty())
-        return {};
-    const int length =
-        WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), nullptr, 0, nullptr, nullptr);
-    std::string utf8(static_cast<std::size_t>(length), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), utf8.data(), length, nullptr, nullptr);
-    return utf8;
-}
-
 std::string describe(const Place& place)
 {
     char text[80];
@@ -111,8 +90,7 @@ HWND Program::findWindow(const std::wstring& windowClass, HWND except) const
             GetWindowThreadProcessId(candidate, &owner);
             // A window minimised to its task-bar button hides itself under its iconic owner.
             const bool shown = IsWindowVisible(candidate) || IsIconic(GetWindow(candidate, GW_OWNER));
-            if (owner == s.process && candidate != s.except && shown &&
-                classOf(candidate) == *s.windowClass) {
+            if (owner == s.process && candidate != s.except && shown && classOf(candidate) == *s.windowClass) {
                 s.found = candidate;
                 return FALSE;
             }
@@ -272,8 +250,8 @@ std::wstring accessibleName(HWND control)
     IAccessible* accessible = nullptr;
     // The standard object that oleacc makes for the system's controls: a STATIC, EDIT or BUTTON
     // is named by its text, an entry field by the static text just before it.
-    const HRESULT found = CreateStdAccessibleObject(control, OBJID_CLIENT, __uuidof(IAccessible),
-                                                    reinterpret_cast<void**>(&accessible));
+    const HRESULT found =
+        CreateStdAccessibleObject(control, OBJID_CLIENT, __uuidof(IAccessible), reinterpret_cast<void**>(&accessible));
     if (SUCCEEDED(found) && accessible != nullptr) {
         VARIANT self{};
         self.vt = VT_I4;

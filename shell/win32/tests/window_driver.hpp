@@ -4,9 +4,6 @@
 // Runs in the same Windows session (under Wine: the same prefix) as the program.
 #pragma once
 
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
 #include <windows.h>
 
 #include <chrono>
@@ -14,12 +11,14 @@
 #include <string_view>
 #include <vector>
 
+#include <shell/win32/text.hpp>
+
 namespace driver {
 
 using namespace std::chrono_literals;
 
-std::wstring widen(std::string_view utf8);
-std::string narrow(std::wstring_view wide);
+using shell::win32::narrow;
+using shell::win32::widen;
 
 struct Place {
     int left = 0, top = 0, width = 0, height = 0;

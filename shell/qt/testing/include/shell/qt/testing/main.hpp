@@ -20,8 +20,8 @@ int runTests(int argc, char* argv[])
 
 }  // namespace shell::qt::testing
 
-#define KAZCALC_QTEST_MAIN(Tests)                                   \
-    int main(int argc, char* argv[])                                \
-    {                                                               \
-        return shell::qt::testing::runTests<Tests>(argc, argv);     \
+#define KAZCALC_QTEST_MAIN(Tests)                                                                                      \
+    int main(int argc, char* argv[])                                                                                   \
+    {                                                                                                                  \
+        return shell::qt::testing::runTests<Tests>(argc, argv);                                                        \
     }

@@ -34,7 +34,8 @@ public:
     enum class LeftOpen { CloseAndRecord, AnswerAgain };
 
     explicit ModalAnswerer(Answers answers, LeftOpen leftOpen = LeftOpen::CloseAndRecord)
-        : answers_(std::move(answers)), leftOpenPolicy_(leftOpen)
+        : answers_(std::move(answers)),
+          leftOpenPolicy_(leftOpen)
     {
         poll_.setInterval(0);
         QObject::connect(&poll_, &QTimer::timeout, [this] { answer(); });
@@ -42,8 +43,7 @@ public:
     }
 
     // Error boxes only; other dialogs are left as they are.
-    explicit ModalAnswerer(std::function<void(QMessageBox&)> errorBox)
-        : ModalAnswerer(Answers{std::move(errorBox), {}})
+    explicit ModalAnswerer(std::function<void(QMessageBox&)> errorBox) : ModalAnswerer(Answers{std::move(errorBox), {}})
     {
     }
 

@@ -94,12 +94,24 @@ public:
     void key(QWidget* target)
     {
         static const std::pair<Qt::Key, Qt::KeyboardModifiers> keys[] = {
-            {Qt::Key_Tab, {}},          {Qt::Key_Backtab, Qt::ShiftModifier}, {Qt::Key_Return, {}},
-            {Qt::Key_Enter, Qt::KeypadModifier}, {Qt::Key_Space, {}},        {Qt::Key_Escape, {}},
-            {Qt::Key_Backspace, {}},    {Qt::Key_Delete, {}},                 {Qt::Key_Left, {}},
-            {Qt::Key_Right, {}},        {Qt::Key_Home, {}},                   {Qt::Key_End, Qt::ShiftModifier},
-            {Qt::Key_A, Qt::ControlModifier}, {Qt::Key_C, Qt::ControlModifier}, {Qt::Key_V, Qt::ControlModifier},
-            {Qt::Key_X, Qt::ControlModifier}, {Qt::Key_Z, Qt::ControlModifier}, {Qt::Key_Return, Qt::ShiftModifier},
+            {Qt::Key_Tab, {}},
+            {Qt::Key_Backtab, Qt::ShiftModifier},
+            {Qt::Key_Return, {}},
+            {Qt::Key_Enter, Qt::KeypadModifier},
+            {Qt::Key_Space, {}},
+            {Qt::Key_Escape, {}},
+            {Qt::Key_Backspace, {}},
+            {Qt::Key_Delete, {}},
+            {Qt::Key_Left, {}},
+            {Qt::Key_Right, {}},
+            {Qt::Key_Home, {}},
+            {Qt::Key_End, Qt::ShiftModifier},
+            {Qt::Key_A, Qt::ControlModifier},
+            {Qt::Key_C, Qt::ControlModifier},
+            {Qt::Key_V, Qt::ControlModifier},
+            {Qt::Key_X, Qt::ControlModifier},
+            {Qt::Key_Z, Qt::ControlModifier},
+            {Qt::Key_Return, Qt::ShiftModifier},
             {Qt::Key_Space, Qt::ControlModifier},
         };
         const auto& [key, modifiers] = keys[below(static_cast<int>(std::size(keys)))];
@@ -146,8 +158,8 @@ inline void clickSomewhere(const TForm& form, RandomInput& random)
 {
     const shell::qt::FormWindow& window = shell::qt::window(form);
     QWidget* canvas = window.canvas();
-    const QPoint point = canvas->mapFrom(window.viewport(), QPoint(random.below(window.viewport()->width()),
-                                                                   random.below(window.viewport()->height())));
+    const QPoint point = canvas->mapFrom(
+        window.viewport(), QPoint(random.below(window.viewport()->width()), random.below(window.viewport()->height())));
     QWidget* target = canvas->childAt(point);
     if (target == nullptr)
         detail::clickUntaken(canvas, point);

@@ -1,4 +1,5 @@
-// UTF-8, the shell's encoding, and UTF-16, the Windows API's, meet here and nowhere else.
+// UTF-8, the shell's encoding, and UTF-16, the Windows API's, meet here and nowhere else
+// (the backend and the Windows test driver both convert through these).
 #pragma once
 
 #include <string>
