@@ -231,8 +231,20 @@ async function launchFirefox()
 }
 
 // The driver interface the cases use. Keys are named as in KeyboardEvent.key ("Enter", "Tab",
-// "Escape", " " or "Space"), with modifiers joined by "+": "Shift+Tab", "Control+Enter".
+// "Escape", " " or "Space"), with modifiers joined by "+": "Shift+Tab", "Control+Enter". What
+// both drivers spell the same way (their mouse and keyboard objects agree) is written here once.
 class PageBase {
+    evaluate(fn, arg) { return this.page.evaluate(fn, arg); }
+    evaluateScript(source) { return this.page.evaluate(source); }
+    mouseClick(x, y) { return this.page.mouse.click(x, y); }
+    mouseMove(x, y) { return this.page.mouse.move(x, y); }
+    mouseDown() { return this.page.mouse.down(); }
+    mouseUp() { return this.page.mouse.up(); }
+    keyDown(key) { return this.page.keyboard.down(key); }
+    keyUp(key) { return this.page.keyboard.up(key); }
+    keyPress(key) { return this.page.keyboard.press(key === 'Space' ? ' ' : key); }
+    type(text) { return this.page.keyboard.type(text); }
+
     async goto(url, { state = 'running' } = {}) {
         await this.gotoRaw(url);
         if (state)
@@ -311,16 +323,6 @@ class PlaywrightPage extends PageBase {
     }
     gotoRaw(url) { return this.page.goto(url); }
     reload() { return this.page.reload(); }
-    evaluate(fn, arg) { return this.page.evaluate(fn, arg); }
-    evaluateScript(source) { return this.page.evaluate(source); }
-    mouseClick(x, y) { return this.page.mouse.click(x, y); }
-    mouseMove(x, y) { return this.page.mouse.move(x, y); }
-    mouseDown() { return this.page.mouse.down(); }
-    mouseUp() { return this.page.mouse.up(); }
-    keyDown(key) { return this.page.keyboard.down(key); }
-    keyUp(key) { return this.page.keyboard.up(key); }
-    keyPress(key) { return this.page.keyboard.press(key === 'Space' ? ' ' : key); }
-    type(text) { return this.page.keyboard.type(text); }
     insertText(text) { return this.page.keyboard.insertText(text); }
     setViewport(viewport) { return this.page.setViewportSize(viewport); }
     screenshot(file) { return this.page.screenshot({ path: file }); }
@@ -336,16 +338,6 @@ class PuppeteerPage extends PageBase {
     }
     async gotoRaw(url) { await this.page.goto(url); }
     async reload() { await this.page.reload(); }
-    evaluate(fn, arg) { return this.page.evaluate(fn, arg); }
-    evaluateScript(source) { return this.page.evaluate(source); }
-    mouseClick(x, y) { return this.page.mouse.click(x, y); }
-    mouseMove(x, y) { return this.page.mouse.move(x, y); }
-    mouseDown() { return this.page.mouse.down(); }
-    mouseUp() { return this.page.mouse.up(); }
-    keyDown(key) { return this.page.keyboard.down(key); }
-    keyUp(key) { return this.page.keyboard.up(key); }
-    keyPress(key) { return this.page.keyboard.press(key === 'Space' ? ' ' : key); }
-    type(text) { return this.page.keyboard.type(text); }
     // What puppeteer's own sendCharacter does, for a whole text at once: the editing command that
     // typing and pasting go through.
     insertText(text) {

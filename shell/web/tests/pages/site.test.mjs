@@ -155,7 +155,6 @@ describe('the site', () => {
 
     for (const name of programNames)
         test(`${name} carries its policy and loads only its own program from the site`, async () => {
-            const first = held.server.requests.length;
             const page = await openProgram(held, name);
             try {
                 const carried = await page.evaluate(() => ({
@@ -174,7 +173,9 @@ describe('the site', () => {
                 assert.ok(carried.icon, 'a page icon');
                 for (const resource of carried.resources)
                     assert.ok(resource.startsWith(carried.origin + '/'), `fetched from elsewhere: ${resource}`);
-                const asked = held.server.requests.slice(first);
+                // What the page itself fetched (the site's service worker stores every file of
+                // the site once the page has loaded; those requests are not the page's).
+                const asked = carried.resources.map((url) => new URL(url).pathname);
                 for (const other of programNames.filter((n) => n !== name))
                     assert.ok(!asked.some((r) => r.includes(`/${other}.`)), `${name} loaded ${other}'s files: ${asked}`);
                 assert.ok(asked.includes(`/${name}.wasm`), `loads its own ${name}.wasm`);
