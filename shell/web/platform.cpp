@@ -1,6 +1,7 @@
-// The browser backend: the window's controls are elements of the page, made and changed
-// through embind's emscripten::val; the page's window manager (desktop.js) draws the frame,
-// keeps the keyboard rules and shows the modal boxes. Texts cross as UTF-8 std::string.
+// The browser backend: the window and its controls are elements of the page (the page's own,
+// written in by the build, or made here from the same description), changed through embind's
+// emscripten::val; the page's window manager (desktop.js) gives the frame its behaviour, keeps
+// the keyboard rules and shows the modal boxes. Texts cross as UTF-8 std::string.
 #include <emscripten.h>
 #include <emscripten/val.h>
 
@@ -54,10 +55,6 @@ val byId(const std::string& id)
 
 class Form;
 Form* currentForm = nullptr;  // the window whose buttons the page's clicks reach
-
-}  // namespace
-
-namespace {
 
 // The modal input dialog: the page shows it and the program waits here (through Asyncify)
 // until it is closed. The answer comes back in memory the program frees.
