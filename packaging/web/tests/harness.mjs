@@ -8,7 +8,7 @@ import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 
 import { serve } from '../serve.mjs';
-import { launchChromium } from '../../../shell/web/testing/browser.mjs';
+import { firefoxPath, launchChromium } from '../../../shell/web/testing/browser.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 export const sourceDir = path.resolve(here, '../../..');
@@ -74,7 +74,7 @@ export async function launch(name = browserName) {
     const browser = await puppeteer.launch({
       browser: 'firefox',
       protocol: 'webDriverBiDi',
-      executablePath: process.env.KAZCALC_FIREFOX || '/usr/bin/firefox-esr',
+      executablePath: firefoxPath,
       headless: true,
       userDataDir: profile,
       extraPrefsFirefox: {

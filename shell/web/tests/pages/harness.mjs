@@ -8,6 +8,9 @@ import os from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 
+import { mimeTypes } from '../../../../packaging/web/serve.mjs';
+import { chromiumArgs, chromiumPath, firefoxPath } from '../../testing/browser.mjs';
+
 const here = path.dirname(fileURLToPath(import.meta.url));
 export const repositoryRoot = path.resolve(here, '../../../..');
 
@@ -26,21 +29,6 @@ export function requireSite()
 // ---------------------------------------------------------------------------------------------
 // The static server.
 
-const mimeTypes = {
-    '.html': 'text/html; charset=utf-8',
-    '.js': 'text/javascript; charset=utf-8',
-    '.mjs': 'text/javascript; charset=utf-8',
-    '.wasm': 'application/wasm',
-    '.css': 'text/css; charset=utf-8',
-    '.svg': 'image/svg+xml',
-    '.png': 'image/png',
-    '.ico': 'image/x-icon',
-    '.woff2': 'font/woff2',
-    '.woff': 'font/woff',
-    '.json': 'application/json',
-    '.webmanifest': 'application/manifest+json',
-    '.txt': 'text/plain; charset=utf-8',
-};
 
 // Serves `root` under `prefix` (a folder path such as "/" or "/a/b/") on 127.0.0.1 at a port the
 // system picks. Paths that leave the root, or are not plain files, get 404. `requests` lists every
@@ -113,10 +101,6 @@ export function copySite()
 // ---------------------------------------------------------------------------------------------
 // The browsers.
 
-const chromiumFlags = [
-    '--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
-    '--disable-background-networking', '--disable-component-update', '--disable-sync',
-];
 
 export const defaultViewport = { width: 1280, height: 800 };
 
@@ -144,9 +128,9 @@ async function launchChromium()
     const { chromium } = await import('playwright-core');
     // Playwright gives the browser a new empty profile folder of its own and removes it on close.
     const browser = await chromium.launch({
-        executablePath: '/usr/bin/chromium',
+        executablePath: chromiumPath,
         headless: true,
-        args: chromiumFlags,
+        args: chromiumArgs,
         // Scroll bars are part of what the tests look at: Playwright hides them by default.
         ignoreDefaultArgs: ['--hide-scrollbars'],
     });
@@ -170,7 +154,7 @@ async function launchFirefoxWith(locale)
     const browser = await puppeteer.launch({
         browser: 'firefox',
         protocol: 'webDriverBiDi',
-        executablePath: '/usr/bin/firefox-esr',
+        executablePath: firefoxPath,
         headless: true,
         userDataDir: profile,
         defaultViewport: null,
