@@ -32,14 +32,16 @@ globalThis.kazcalcDesktop = (function () {
   let separator = readSeparator();
   window.addEventListener('languagechange', () => { separator = readSeparator(); });
 
-  // The browser's number format for its language: the character between 1 and 5 in 1.5.
+  // The browser's number format for its language: the character between 1 and 5 in 1.5. A
+  // language that is no valid tag has no number format: WebKitGTK started in the POSIX locale
+  // says "C", which Intl rejects; that locale's separator is the point, and so is ours then.
   function readSeparator() {
     try {
       const parts = new Intl.NumberFormat(navigator.language).formatToParts(1.5);
       const decimal = parts.find((part) => part.type === 'decimal');
       return decimal ? decimal.value : '';
     } catch (error) {
-      return '';
+      return '.';
     }
   }
 
