@@ -7,9 +7,9 @@
 //
 // const engine = await launchBrowser('webkit');
 //   engine.name, engine.version
-//   engine.open({ viewport, locale }) a fresh page in a fresh profile where the engine has such
-//                                     (Chromium, Firefox: a context; WebKit: a window of the
-//                                     session, which is one profile)
+//   engine.open({ viewport, locale }) a page on a fresh document: the cases of a test file take
+//                                     turns in one page per language (Chromium, Firefox: in a
+//                                     context of its own; WebKit: a window of the session)
 //   engine.profile({ locale })        pages that share one profile (service worker, caches):
 //                                     open(url), closePages(part), goOffline(), close()
 //   engine.close()                    ends the browser and everything it started
@@ -47,6 +47,32 @@ export async function launchBrowser(name) {
 }
 
 // ---------------------------------------------------------------------------------------------
+// A fresh page costs a new renderer process (a second or more on a busy machine): the cases of a
+// test file take turns in one page per language, each on a fresh document (about:blank between
+// them), as in WebKit below. A page that closed itself is replaced.
+function takeTurns(newContext, newPage, wrap) {
+  const slots = new Map();
+  return async ({ viewport = defaultViewport, locale = defaultLocale } = {}) => {
+    let slot = slots.get(locale);
+    if (!slot) {
+      slot = { context: newContext(locale), page: null };
+      slots.set(locale, slot);
+    }
+    const context = await slot.context;
+    if (!slot.page || slot.page.isClosed())
+      slot.page = await newPage(context);
+    else
+      await slot.page.goto('about:blank');
+    const page = wrap(slot.page, async () => {
+      if (!slot.page.isClosed())
+        await slot.page.goto('about:blank');
+    });
+    await page.setViewport(viewport);
+    return page;
+  };
+}
+
+// ---------------------------------------------------------------------------------------------
 // Chromium
 
 async function launchChromium() {
@@ -64,10 +90,8 @@ async function launchChromium() {
   return {
     name: 'chromium',
     version: browser.version(),
-    async open(options) {
-      const context = await newContext(options);
-      return new PlaywrightPage(await context.newPage(), () => context.close());
-    },
+    open: takeTurns((locale) => newContext({ locale }), (context) => context.newPage(),
+      (page, free) => new PlaywrightPage(page, free)),
     async profile(options) {
       const context = await newContext(options);
       const pages = new Set();
@@ -153,13 +177,8 @@ async function launchFirefox() {
   return {
     name: 'firefox',
     version: await main.browser.version(),
-    async open({ viewport = defaultViewport, locale = defaultLocale } = {}) {
-      const { browser } = await browsers.get(locale);
-      const context = await browser.createBrowserContext();
-      const page = await context.newPage();
-      await page.setViewport(viewport);
-      return new PuppeteerPage(page, () => context.close());
-    },
+    open: takeTurns(async (locale) => (await browsers.get(locale)).browser.createBrowserContext(),
+      (context) => context.newPage(), (page, free) => new PuppeteerPage(page, free)),
     // The browser's own profile: its service workers live there.
     async profile() {
       const { browser } = main;
@@ -200,6 +219,9 @@ async function startXvfb(dir) {
     { stdio: ['ignore', 'ignore', log, 'pipe'], detached: true });
   fs.closeSync(log);
   const exited = new Promise((resolve) => xvfb.once('exit', resolve));
+  // Whatever ends this process (a test that throws past its hooks) ends these too.
+  const killOnExit = () => killGroup(xvfb.pid);
+  process.once('exit', killOnExit);
   const display = await new Promise((resolve, reject) => {
     let text = '';
     xvfb.stdio[3].on('data', (chunk) => {
@@ -214,6 +236,7 @@ async function startXvfb(dir) {
   return {
     display,
     async stop() {
+      process.off('exit', killOnExit);
       xvfb.kill('SIGTERM');
       await exited;
     },
@@ -256,6 +279,14 @@ function compileLocale(dir, locale) {
   });
 }
 
+function killGroup(group) {
+  try {
+    process.kill(-group, 'SIGKILL');
+  } catch {
+    // already gone
+  }
+}
+
 // Waits until no process of the group is left (they end on SIGTERM; KILL after 5 s).
 async function groupGone(group) {
   const members = () => fs.readdirSync('/proc').filter((entry) => /^\d+$/.test(entry)).filter((entry) => {
@@ -268,13 +299,8 @@ async function groupGone(group) {
     }
   });
   for (let i = 0; members().length > 0; ++i) {
-    if (i === 100) {
-      try {
-        process.kill(-group, 'SIGKILL');
-      } catch {
-        // gone meanwhile
-      }
-    }
+    if (i === 100)
+      killGroup(group);
     await new Promise((resolve) => setTimeout(resolve, 50));
   }
 }
@@ -297,7 +323,10 @@ async function startWebKit(shared, locale) {
   const { Builder } = await import('selenium-webdriver');
   const lang = await compileLocale(shared.locales, locale);
   const port = await freePort();
-  const env = { ...process.env, DISPLAY: shared.display, XENVIRONMENT: shared.resources, LOCPATH: shared.locales, LANG: lang };
+  const env = {
+    ...process.env, DISPLAY: shared.display, XENVIRONMENT: shared.resources, LOCPATH: shared.locales, LANG: lang,
+    XDG_CONFIG_HOME: shared.config,
+  };
   for (const name of ['LANGUAGE', 'LC_ALL', 'LC_MESSAGES', 'LC_NUMERIC', 'WAYLAND_DISPLAY'])
     delete env[name];
   const driverLog = fs.openSync(path.join(shared.dir, `webkitdriver-${port}.log`), 'w');
@@ -306,7 +335,10 @@ async function startWebKit(shared, locale) {
     { env, stdio: ['ignore', driverLog, driverLog], detached: true });
   fs.closeSync(driverLog);
   const exited = new Promise((resolve) => server.once('exit', resolve));
+  const killOnExit = () => killGroup(server.pid);
+  process.once('exit', killOnExit);
   const stopServer = async () => {
+    process.off('exit', killOnExit);
     try {
       process.kill(-server.pid, 'SIGTERM');
     } catch {
@@ -357,6 +389,10 @@ async function launchWebKit() {
   const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'kazcalc-webkit-'));
   const resources = path.join(dir, 'Xresources');
   fs.writeFileSync(resources, xResources);
+  // Classic scroll bars that take room, as the desktop's do (GTK's are overlays by default).
+  const config = path.join(dir, 'config');
+  fs.mkdirSync(path.join(config, 'gtk-3.0'), { recursive: true });
+  fs.writeFileSync(path.join(config, 'gtk-3.0', 'settings.ini'), '[Settings]\ngtk-overlay-scrolling=false\n');
   const locales = process.env.KAZCALC_WEB_LOCALES || path.join(dir, 'locales');
   fs.mkdirSync(locales, { recursive: true });
   let xvfb = null;
@@ -368,7 +404,7 @@ async function launchWebKit() {
   };
   try {
     xvfb = await startXvfb(dir);
-    const shared = { dir, resources, locales, display: xvfb.display };
+    const shared = { dir, resources, config, locales, display: xvfb.display };
     const start = (locale) => startWebKit(shared, locale);
     const main = await start(defaultLocale);
     browsers = localeBrowsers(start, Promise.resolve(main));
@@ -653,6 +689,10 @@ class WebDriverPage extends PageBase {
         await new Promise((resolve) => setTimeout(resolve, 25));
       }
       if (inner[0] === width && inner[1] === height)
+        return;
+      // MiniBrowser's window is no narrower than its tool bar (about 450 px): a narrower page
+      // gets that width, and the caller reads the viewport it got.
+      if (i > 0 && inner[0] > width && inner[2] === rect.width && rect.width > size.width && inner[1] === height)
         return;
       size = { width: size.width + width - inner[0], height: size.height + height - inner[1] };
     }

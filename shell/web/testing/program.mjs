@@ -215,7 +215,8 @@ export async function answerInputBox(page, answer)
         await enter(page, answer);
         await page.press('Enter');
     }
-    await page.waitFor(() => document.querySelector('#inputbox')?.open !== true);
+    // Gone from the page: the answer has been handed to the program, which has taken it.
+    await page.waitFor(() => document.querySelector('#inputbox') === null);
 }
 
 // The separator this browser's language gives, by the page's rule: Intl's decimal sign when it is

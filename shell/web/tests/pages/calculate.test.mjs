@@ -10,7 +10,7 @@ import {
 import { calculated, errorBoxExcerpt, programs, rejected, rejection, withSeparator } from './tables.mjs';
 
 const held = session({ before, after });
-const webKitInputLimit = 524288;
+const webKitFieldLimit = 524288;
 
 async function calculate(page, entry)
 {
@@ -208,24 +208,14 @@ describe('the error box', () => {
                     field.select();
                 });
                 await enter(page, row.entry);
-                const taken = await page.evaluate(() => document.querySelector('#Edit1').value.length);
-                if (browserName === 'webkit' && row.entry.length > webKitInputLimit) {
-                    // WebKit takes at most 524,288 characters into a text field without a
-                    // maxLength by typing or pasting; the whole entry then goes in by script.
-                    assert.equal(taken, webKitInputLimit, "WebKit's own limit");
-                    await page.evaluate((text) => {
-                        const field = document.querySelector('#Edit1');
-                        field.value = text;
-                        field.dispatchEvent(new Event('input', { bubbles: true }));
-                    }, row.entry);
-                } else {
-                    assert.equal(taken, row.entry.length);
-                }
-                assert.equal(await page.evaluate(() => document.querySelector('#Edit1').value.length), row.entry.length);
+                // WebKit's text fields hold at most 524,288 characters, however they are set: a
+                // longer entry is cut there, and the program reads what the field holds.
+                const entry = browserName === 'webkit' ? row.entry.slice(0, webKitFieldLimit) : row.entry;
+                assert.equal(await page.evaluate(() => document.querySelector('#Edit1').value.length), entry.length);
                 await page.click('#Button1');
                 await waitForErrorBox(page, 20000);
                 const box = await readErrorBox(page);
-                const whole = rejection(row.entry);
+                const whole = rejection(entry);
                 assert.equal(box.text, errorBoxExcerpt(whole));
                 assert.equal(box.details, row.shortened, 'details only when shortened');
                 if (row.shortened)

@@ -162,8 +162,11 @@ describe('the site', () => {
     });
 
     for (const name of programNames)
-        test(`${name} carries its policy and loads only its own program from the site`, async () => {
-            const page = await openProgram(held, name);
+        test(`${name} carries its policy and loads only its own program from the site, each file once`, async () => {
+            // A first visit: from a server of its own (a new origin), where no service worker of
+            // an earlier case answers.
+            const server = await startServer();
+            const page = await openProgram(held, name, { server });
             try {
                 const carried = await page.evaluate(() => ({
                     policy: document.querySelector('meta[http-equiv="Content-Security-Policy" i]')?.content ?? null,
@@ -187,8 +190,14 @@ describe('the site', () => {
                 for (const other of programNames.filter((n) => n !== name))
                     assert.ok(!asked.some((r) => r.includes(`/${other}.`)), `${name} loaded ${other}'s files: ${asked}`);
                 assert.ok(asked.includes(`/${name}.wasm`), `loads its own ${name}.wasm`);
+                // The browser loads the page's icon for itself as well (Chromium and WebKit fetch
+                // it again, beside the page's own images); every other file comes once.
+                const icon = `/${carried.icon}`;
+                const twice = asked.filter((file, i) => file !== icon && asked.indexOf(file) !== i);
+                assert.deepEqual(twice, [], 'files fetched more than once');
             } finally {
                 await page.close();
+                await server.close();
             }
         });
 
