@@ -362,9 +362,11 @@ globalThis.kazcalcDesktop = (function () {
 
   // Runs a button's click handler in the program; before the program is ready the click
   // waits. While a handler waits for a dialog no other can start: the program handles one
-  // event at a time.
+  // event at a time. A click that comes when a modal box has closed but its close event has
+  // not yet been handled (a busy page takes input first) waits for that event, not lost.
   function press(button) {
-    if (!programReady || pendingClicks.length > 0) {
+    const boxClosing = (waitingForDialog || modalOpen) && !document.querySelector('dialog[open]');
+    if (!programReady || pendingClicks.length > 0 || boxClosing) {
       pendingClicks.push(button);
     } else if (!waitingForDialog && !modalOpen) {
       guarded(() => Module._kazcalc_web_click(Number(button.dataset.row)));

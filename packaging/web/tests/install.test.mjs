@@ -71,6 +71,7 @@ describe('installability (chromium)', () => {
     browser = await engine.profile();
   });
   after(async () => {
+    await browser?.close();
     await engine?.close();
     await server?.close();
   });

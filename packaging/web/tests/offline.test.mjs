@@ -28,6 +28,7 @@ describe(`offline use (${browserName})`, () => {
     browser.onRequest?.((url) => { if (new URL(url).origin !== server.origin) otherOrigins.push(url); });
   });
   after(async () => {
+    await browser?.close();
     await engine?.close();
     await server?.close();
   });

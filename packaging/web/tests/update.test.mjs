@@ -57,6 +57,7 @@ describe(`an update of the site (${browserName})`, () => {
     probe = await browser.open(server.url('probe.html'));
   });
   after(async () => {
+    await browser?.close();
     await engine?.close();
     await server?.close();
     rmSync(root, { recursive: true, force: true });

@@ -92,8 +92,13 @@ async function launchChromium() {
     version: browser.version(),
     open: takeTurns((locale) => newContext({ locale }), (context) => context.newPage(),
       (page, free) => new PlaywrightPage(page, free)),
-    async profile(options) {
-      const context = await newContext(options);
+    // A profile on disk (an incognito context would be no place to install an app), in a
+    // browser of its own.
+    async profile({ viewport = defaultViewport, locale = defaultLocale } = {}) {
+      const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'kazcalc-chromium-'));
+      const context = await chromium.launchPersistentContext(folder, {
+        executablePath: chromiumPath, headless: true, args: chromiumArgs, locale, viewport, deviceScaleFactor: 1,
+      });
       const pages = new Set();
       return {
         async open(url) {
@@ -113,7 +118,10 @@ async function launchChromium() {
         goesOffline: true,
         onRequest: (callback) => context.on('request', (request) => callback(request.url())),
         cdp: (page) => context.newCDPSession(page.page),
-        close: () => context.close(),
+        async close() {
+          await context.close().catch(() => {});
+          fs.rmSync(folder, { recursive: true, force: true });
+        },
       };
     },
     close: () => browser.close(),

@@ -146,6 +146,25 @@ describe('the error box', () => {
             }
         });
 
+    // On a busy page the next click can come before the box's close event has been handled.
+    test('a click right after it closed is not lost', async () => {
+        const page = await openProgram(held, 'speedcalc');
+        try {
+            await enter(page, 'abc');
+            await page.click('#Button1');
+            await waitForErrorBox(page);
+            await page.evaluate(() => {
+                document.querySelector('#errorbox').close();
+                document.querySelector('#Edit1').value = '36';
+                document.querySelector('#Button1').click();
+            });
+            await page.waitFor(() => document.querySelector('#Label3').textContent !== '');
+            assert.equal(await textOf(page, '#Label3'), '36 км/ч – это 10 м/с');
+        } finally {
+            await page.close();
+        }
+    });
+
     test('while it is open nothing else in the page takes a click or a key', async () => {
         const page = await openProgram(held, 'speedcalc');
         try {
