@@ -7,9 +7,9 @@
 //
 // const engine = await launchBrowser('webkit');
 //   engine.name, engine.version
-//   engine.open({ viewport, locale }) a page on a fresh document: the cases of a test file take
-//                                     turns in one page per language (Chromium, Firefox: in a
-//                                     context of its own; WebKit: a window of the session)
+//   engine.open({ viewport, locale }) a page on a fresh document (Chromium: the cases of a test
+//                                     file take turns in one page per language; Firefox: a fresh
+//                                     context; WebKit: one window of the session)
 //   engine.profile({ locale })        pages that share one profile (service worker, caches):
 //                                     open(url), closePages(part), goOffline(), close()
 //   engine.close()                    ends the browser and everything it started
@@ -47,9 +47,9 @@ export async function launchBrowser(name) {
 }
 
 // ---------------------------------------------------------------------------------------------
-// A fresh page costs a new renderer process (a second or more on a busy machine): the cases of a
-// test file take turns in one page per language, each on a fresh document (about:blank between
-// them), as in WebKit below. A page that closed itself is replaced.
+// A fresh page costs a new renderer process (a second or more on a busy machine): in Chromium the
+// cases of a test file take turns in one page per language, each on a fresh document
+// (about:blank between them), as in WebKit below. A page that closed itself is replaced.
 function takeTurns(newContext, newPage, wrap) {
   const slots = new Map();
   return async ({ viewport = defaultViewport, locale = defaultLocale } = {}) => {
@@ -59,10 +59,11 @@ function takeTurns(newContext, newPage, wrap) {
       slots.set(locale, slot);
     }
     const context = await slot.context;
-    if (!slot.page || slot.page.isClosed())
+    if (!slot.page || slot.page.isClosed()) {
       slot.page = await newPage(context);
-    else
+    } else {
       await slot.page.goto('about:blank');
+    }
     const page = wrap(slot.page, async () => {
       if (!slot.page.isClosed())
         await slot.page.goto('about:blank');
@@ -185,8 +186,15 @@ async function launchFirefox() {
   return {
     name: 'firefox',
     version: await main.browser.version(),
-    open: takeTurns(async (locale) => (await browsers.get(locale)).browser.createBrowserContext(),
-      (context) => context.newPage(), (page, free) => new PuppeteerPage(page, free)),
+    // A context of its own for each case: in a page that takes turns, a Tab that left the page
+    // for the browser's own controls keeps the keyboard there for the next cases.
+    async open({ viewport = defaultViewport, locale = defaultLocale } = {}) {
+      const { browser } = await browsers.get(locale);
+      const context = await browser.createBrowserContext();
+      const page = await context.newPage();
+      await page.setViewport(viewport);
+      return new PuppeteerPage(page, () => context.close());
+    },
     // The browser's own profile: its service workers live there.
     async profile() {
       const { browser } = main;
