@@ -32,14 +32,16 @@ globalThis.kazcalcDesktop = (function () {
   let separator = readSeparator();
   window.addEventListener('languagechange', () => { separator = readSeparator(); });
 
-  // The browser's number format for its language: the character between 1 and 5 in 1.5.
+  // The browser's number format for its language: the character between 1 and 5 in 1.5. A
+  // language that is no valid tag has no number format: WebKitGTK started in the POSIX locale
+  // says "C", which Intl rejects; that locale's separator is the point, and so is ours then.
   function readSeparator() {
     try {
       const parts = new Intl.NumberFormat(navigator.language).formatToParts(1.5);
       const decimal = parts.find((part) => part.type === 'decimal');
       return decimal ? decimal.value : '';
     } catch (error) {
-      return '';
+      return '.';
     }
   }
 
@@ -360,9 +362,11 @@ globalThis.kazcalcDesktop = (function () {
 
   // Runs a button's click handler in the program; before the program is ready the click
   // waits. While a handler waits for a dialog no other can start: the program handles one
-  // event at a time.
+  // event at a time. A click that comes when a modal box has closed but its close event has
+  // not yet been handled (a busy page takes input first) waits for that event, not lost.
   function press(button) {
-    if (!programReady || pendingClicks.length > 0) {
+    const boxClosing = (waitingForDialog || modalOpen) && !document.querySelector('dialog[open]');
+    if (!programReady || pendingClicks.length > 0 || boxClosing) {
       pendingClicks.push(button);
     } else if (!waitingForDialog && !modalOpen) {
       guarded(() => Module._kazcalc_web_click(Number(button.dataset.row)));

@@ -3,13 +3,14 @@
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 
-import { artifact, session } from './harness.mjs';
+import { artifact, browserName, session } from '../../testing/harness.mjs';
 import {
     activeId, dismissErrorBox, enter, openProgram, readErrorBox, replaceEntry, textOf, waitForErrorBox,
-} from './program.mjs';
+} from '../../testing/program.mjs';
 import { calculated, errorBoxExcerpt, programs, rejected, rejection, withSeparator } from './tables.mjs';
 
 const held = session({ before, after });
+const webKitFieldLimit = 524288;
 
 async function calculate(page, entry)
 {
@@ -145,6 +146,25 @@ describe('the error box', () => {
             }
         });
 
+    // On a busy page the next click can come before the box's close event has been handled.
+    test('a click right after it closed is not lost', async () => {
+        const page = await openProgram(held, 'speedcalc');
+        try {
+            await enter(page, 'abc');
+            await page.click('#Button1');
+            await waitForErrorBox(page);
+            await page.evaluate(() => {
+                document.querySelector('#errorbox').close();
+                document.querySelector('#Edit1').value = '36';
+                document.querySelector('#Button1').click();
+            });
+            await page.waitFor(() => document.querySelector('#Label3').textContent !== '');
+            assert.equal(await textOf(page, '#Label3'), '36 км/ч – это 10 м/с');
+        } finally {
+            await page.close();
+        }
+    });
+
     test('while it is open nothing else in the page takes a click or a key', async () => {
         const page = await openProgram(held, 'speedcalc');
         try {
@@ -201,17 +221,20 @@ describe('the error box', () => {
         test(`long message ${row.name}`, async () => {
             const page = await openProgram(held, 'masscalc');
             try {
-                await page.evaluate((text) => {
+                await page.evaluate(() => {
                     const field = document.querySelector('#Edit1');
                     field.focus();
                     field.select();
-                }, row.entry);
+                });
                 await enter(page, row.entry);
-                assert.equal(await page.evaluate(() => document.querySelector('#Edit1').value.length), row.entry.length);
+                // WebKit's text fields hold at most 524,288 characters, however they are set: a
+                // longer entry is cut there, and the program reads what the field holds.
+                const entry = browserName === 'webkit' ? row.entry.slice(0, webKitFieldLimit) : row.entry;
+                assert.equal(await page.evaluate(() => document.querySelector('#Edit1').value.length), entry.length);
                 await page.click('#Button1');
                 await waitForErrorBox(page, 20000);
                 const box = await readErrorBox(page);
-                const whole = rejection(row.entry);
+                const whole = rejection(entry);
                 assert.equal(box.text, errorBoxExcerpt(whole));
                 assert.equal(box.details, row.shortened, 'details only when shortened');
                 if (row.shortened)

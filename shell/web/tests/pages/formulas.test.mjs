@@ -3,16 +3,19 @@
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 
-import { artifact, session } from './harness.mjs';
+import { artifact, session } from '../../testing/harness.mjs';
 import {
     activeId, answerInputBox, dismissErrorBox, enter, openProgram, readErrorBox, readFormulaLabels, readInputBox,
     waitForErrorBox, waitForInputBox,
-} from './program.mjs';
+} from '../../testing/program.mjs';
 import { answers, colours, figures, rejection, sequences } from './tables.mjs';
 
 const held = session({ before, after });
 
-const settled = (page) => page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 50))));
+// The input dialog leaves the page once its answer is handed to the waiting handler, which runs
+// on to its end before any other task: then the program's answer is there, however long a busy
+// machine took (answerInputBox waits for the same).
+const answered = (page) => page.waitFor(() => document.querySelector('#inputbox') === null);
 
 describe('the input dialog', () => {
     test('asks with the figures listed, modal in the middle of the page', async () => {
@@ -79,8 +82,7 @@ describe('the input dialog', () => {
                 else
                     for (const key of row.how.keys)
                         await page.press(key);
-                await page.waitFor(() => document.querySelector('#inputbox')?.open !== true);
-                await settled(page);
+                await answered(page);
                 const labels = await readFormulaLabels(page);
                 if (row.given === '2') {
                     assert.equal(labels.formula, 'S=(a+b)h/2;   a,b-табандары;   h-биіктігі');
@@ -107,7 +109,6 @@ describe('answers', () => {
             try {
                 await page.click('#Button1');
                 await answerInputBox(page, row.answer);
-                await settled(page);
                 if (row.message) {
                     await waitForErrorBox(page);
                     const box = await readErrorBox(page);
@@ -140,7 +141,6 @@ describe('answers in turn', () => {
                     ++number;
                     await page.click('#Button1');
                     await answerInputBox(page, step.answer);
-                    await settled(page);
                     if (step.rejected) {
                         await waitForErrorBox(page);
                         assert.equal((await readErrorBox(page)).text, rejection(step.answer ?? ''), `step ${number}`);

@@ -4,8 +4,8 @@
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 
-import { artifact, session } from './harness.mjs';
-import { activeId, openProgram, readWindow, replaceEntry, textOf, enter } from './program.mjs';
+import { artifact, browserName, session } from '../../testing/harness.mjs';
+import { activeId, openProgram, readWindow, replaceEntry, textOf, enter } from '../../testing/program.mjs';
 import { colours, converterNames, labelTolerance, programNames, programs } from './tables.mjs';
 
 const held = session({ before, after });
@@ -182,8 +182,14 @@ describe('Enter, Space, Esc and modifiers', () => {
                     await page.press('Tab');
                 assert.equal(await activeId(page), row.focus);
                 await page.press(row.key);
-                // Let whatever the key started finish.
-                await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 50))));
+                // What the key does, waited for; a key that does nothing is given a frame and a
+                // moment to show that it did nothing.
+                if (row.then === 'calculated')
+                    await page.waitFor(() => document.querySelector('#Label3')?.textContent !== '');
+                else if (row.then === 'closed')
+                    await page.waitForState('ended');
+                else
+                    await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 50))));
                 const after = await page.evaluate(() => ({
                     url: location.href,
                     scroll: [scrollX, scrollY],
@@ -215,7 +221,10 @@ describe('Enter, Space, Esc and modifiers', () => {
             try {
                 await page.waitFor(() => document.activeElement?.id === 'Button1');
                 await page.press(key);
-                await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 50))));
+                if (asks)
+                    await page.waitFor(() => document.querySelector('#inputbox')?.open === true);
+                else
+                    await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 50))));
                 const open = await page.evaluate(() => document.querySelector('#inputbox')?.open === true);
                 assert.equal(open, asks, `${key} on OK`);
             } finally {
@@ -410,12 +419,20 @@ describe("the window's place in pages of several sizes", () => {
     ];
     for (const name of programNames)
         for (const row of rows)
-            test(`${name} ${row.name}`, async () => {
+            test(`${name} ${row.name}`, async (t) => {
                 const program = programs[name];
                 const page = await openProgram(held, name, { viewport: row.viewport });
                 try {
                     const shown = await readWindow(page);
-                    const { form, desktop } = shown;
+                    const { form, desktop, viewport } = shown;
+                    // MiniBrowser's window is no narrower than its tool bar: a phone's width there
+                    // is the narrowest it gives, still narrower than every window.
+                    if (browserName === 'webkit' && viewport.width > row.viewport.width) {
+                        t.diagnostic(`WebKit's narrowest page: ${viewport.width} × ${viewport.height}`);
+                        assert.ok(viewport.width < program.width && viewport.height === row.viewport.height);
+                    } else {
+                        assert.deepEqual(viewport, row.viewport, 'the page size asked for');
+                    }
                     // Its own coordinates stay exact however it is shown.
                     assert.deepEqual([form.width, form.height], [program.width, program.height]);
                     const scale = form.rect.width / program.width;
@@ -429,7 +446,7 @@ describe("the window's place in pages of several sizes", () => {
                         assert.ok(form.top <= 109);
                     } else {
                         assert.ok(scale < 1, 'scaled down');
-                        assert.ok(form.rect.left >= 0 && form.rect.right <= row.viewport.width + 0.5,
+                        assert.ok(form.rect.left >= 0 && form.rect.right <= viewport.width + 0.5,
                             `fits the width (${form.rect.left}..${form.rect.right})`);
                         assert.ok(Math.abs(form.rect.height / program.height - scale) < 0.01, 'the same scale both ways');
                         assert.match(form.transform, /^matrix\(/, 'a CSS transform');
@@ -517,7 +534,7 @@ test('closing a page the browser lets close itself', async () => {
         const end = Date.now() + 5000;
         let outcome = null;
         while (outcome === null && Date.now() < end) {
-            if (page.isClosed()) {
+            if (await page.isClosed()) {
                 outcome = 'closed';
                 break;
             }
