@@ -378,21 +378,95 @@ globalThis.kazcalcDesktop = (function () {
 
   // Modal boxes ---------------------------------------------------------------------------
 
-  // Shows `dialog` modally; `closed` runs when it closes, after the focus went back to the
-  // control that had it.
-  function showModal(dialog, closed) {
+  // The controls of a modal box that Tab reaches, in the box's order (the frame's close box
+  // is not one of them).
+  function tabStops(dialog) {
+    return Array.from(dialog.querySelectorAll('button, input, summary')).filter((control) =>
+      (!control.hasAttribute('tabindex') || control.tabIndex >= 0) && !control.disabled
+      && control.getClientRects().length > 0);
+  }
+
+  // The keyboard of an open modal box. It listens on the document, ahead of every element:
+  // a key that comes while the focus is on none of the box's controls (on the box itself after
+  // a click on its text, or on the page) still reaches the box, on its focus target. Tab and
+  // Shift+Tab go round the box's controls and never leave it; Enter and Space press the
+  // focused button (Enter on the key's way down, Space on its way up, as in the window);
+  // Enter in a field presses the box's default button; Esc cancels.
+  function modalKeyboard(dialog, defaultButton, focusTarget) {
+    let spacePressedOn = null;
+    const inBox = (event) => {
+      if (event.target !== dialog && dialog.contains(event.target)) return event.target;
+      const target = focusTarget();
+      target.focus();
+      return target;
+    };
+    const down = (event) => guarded(() => {
+      if (!dialog.open) return;
+      const target = inBox(event);
+      if (event.key === 'Tab' && !event.ctrlKey && !event.altKey && !event.metaKey) {
+        event.preventDefault();
+        const stops = tabStops(dialog);
+        if (stops.length === 0) return;
+        const at = stops.indexOf(document.activeElement);
+        const step = event.shiftKey ? -1 : 1;
+        const next = stops[at < 0 ? (step > 0 ? 0 : stops.length - 1) : (at + step + stops.length) % stops.length];
+        next.focus();
+        if (next instanceof HTMLInputElement) next.select();
+      } else if (event.key === 'Escape' && !event.ctrlKey && !event.altKey && !event.metaKey) {
+        event.preventDefault();
+        dialog.close('cancel');
+      } else if (target instanceof HTMLButtonElement) {
+        if (event.key === 'Enter') {
+          event.preventDefault();
+          if (!modifiers(event)) target.click();
+        } else if (event.key === ' ') {
+          event.preventDefault();
+          if (!event.repeat) spacePressedOn = modifiers(event) ? null : target;
+        }
+      } else if (event.key === 'Enter' && target instanceof HTMLInputElement) {
+        event.preventDefault();
+        if (!modifiers(event)) defaultButton.click();
+      }
+    });
+    const up = (event) => guarded(() => {
+      if (!dialog.open || event.key !== ' ') return;
+      const target = inBox(event);
+      if (!(target instanceof HTMLButtonElement)) return;
+      event.preventDefault();
+      const pressed = spacePressedOn === target && !modifiers(event);
+      spacePressedOn = null;
+      if (pressed) target.click();
+    });
+    document.addEventListener('keydown', down, true);
+    document.addEventListener('keyup', up, true);
+    return () => {
+      document.removeEventListener('keydown', down, true);
+      document.removeEventListener('keyup', up, true);
+    };
+  }
+
+  // Shows `dialog` modally with the focus on `focusTarget`; `closed` runs when it closes,
+  // after the focus went back to the control that had it. The target is marked autofocus
+  // before the box opens, so that opening puts the focus there at once: no moment in which
+  // the box shows with the focus elsewhere.
+  function showModal(dialog, defaultButton, focusTarget, closed) {
     const returnTo = document.activeElement;
     modalOpen = true;
     if (!dialog.isConnected) desktopArea().appendChild(dialog);
+    const target = () => (focusTarget.isConnected ? focusTarget : defaultButton);
+    const stopKeyboard = modalKeyboard(dialog, defaultButton, target);
     dialog.addEventListener('close', function done() {
       dialog.removeEventListener('close', done);
+      stopKeyboard();
       dialog.remove();
       modalOpen = false;
       if (returnTo && returnTo.isConnected && typeof returnTo.focus === 'function') returnTo.focus();
       guarded(closed);
       setTimeout(handlePendingClicks);
     });
+    focusTarget.autofocus = true;
     dialog.showModal();
+    if (document.activeElement !== focusTarget) focusTarget.focus();
   }
 
   function dialogFrame(id, captionText, extraClass) {
@@ -426,8 +500,7 @@ globalThis.kazcalcDesktop = (function () {
         element('pre', { id: 'errorwhole', textContent: whole }),
       ]));
     }
-    showModal(dialog, () => {});
-    ok.focus();
+    showModal(dialog, ok, ok, () => {});
   }
 
   // The input dialog: the prompt above a field holding the default text, selected; "OK"
@@ -453,19 +526,12 @@ globalThis.kazcalcDesktop = (function () {
       cancel.addEventListener('blur', () => ok.classList.add('default'));
       ok.addEventListener('click', () => dialog.close('ok'));
       cancel.addEventListener('click', () => dialog.close('cancel'));
-      field.addEventListener('keydown', (event) => {
-        if (event.key === 'Enter') {
-          event.preventDefault();
-          dialog.close('ok');
-        }
-      });
-      showModal(dialog, () => {
+      showModal(dialog, ok, field, () => {
         const answer = dialog.returnValue === 'ok' ? field.value : defaultText;
         // The waiting handler goes on from here, before any other event is taken.
         waitingForDialog = false;
         resolve(answer);
       });
-      field.focus();
       field.select();
     });
   }
