@@ -29,18 +29,32 @@ globalThis.kazcalcDesktop = (function () {
   const pendingClicks = [];      // buttons clicked before the program was ready
   let modalOpen = false;
 
-  let separator = readSeparator();
-  window.addEventListener('languagechange', () => { separator = readSeparator(); });
+  // The locale's decimal separator, read by a worker (separator.js) while the program starts;
+  // asked for before the worker has answered, it is read here.
+  let separator = null;
+  readSeparatorAside();
+  window.addEventListener('languagechange', () => { separator = null; readSeparatorAside(); });
 
-  // The browser's number format for its language: the character between 1 and 5 in 1.5.
-  function readSeparator() {
+  function readSeparatorAside() {
+    const language = navigator.language;
     try {
-      const parts = new Intl.NumberFormat(navigator.language).formatToParts(1.5);
-      const decimal = parts.find((part) => part.type === 'decimal');
-      return decimal ? decimal.value : '';
+      const worker = new Worker('separator.js');
+      worker.onmessage = (event) => {
+        if (separator === null && navigator.language === language) separator = String(event.data);
+        worker.terminate();
+      };
+      worker.onerror = () => worker.terminate();
+      worker.postMessage(language);
     } catch (error) {
-      return '';
+      // No worker here: read when asked.
     }
+  }
+
+  function decimalSeparator() {
+    if (separator === null) {
+      separator = typeof kazcalcDecimalSeparatorOf === 'function' ? kazcalcDecimalSeparatorOf(navigator.language) : '';
+    }
+    return separator;
   }
 
   function element(tag, properties, children) {
@@ -71,7 +85,7 @@ globalThis.kazcalcDesktop = (function () {
     let button = document.getElementById('taskbutton');
     if (!button) {
       button = element('button', { id: 'taskbutton', type: 'button', tabIndex: -1 }, [
-        element('img', { src: 'icons/kazcalc.svg', alt: '', className: 'icon' }),
+        icon(),
         element('span', { className: 'title' }),
       ]);
       document.body.appendChild(element('footer', { id: 'taskbar' }, [button]));
@@ -83,9 +97,17 @@ globalThis.kazcalcDesktop = (function () {
     return button;
   }
 
+  // The program's icon at 16 pixels, as the page's own window carries it. Bitmaps: an SVG
+  // image costs the page's thread a document of its own to draw.
+  function icon() {
+    return element('img', {
+      src: 'icons/kazcalc-16.png', srcset: 'icons/kazcalc-16.png 1x, icons/kazcalc-32.png 2x', alt: '', className: 'icon',
+    });
+  }
+
   function titleBar(captionText, captionId, boxes) {
     return element('div', { className: 'titlebar' }, [
-      element('img', { src: 'icons/kazcalc.svg', alt: '', className: 'icon' }),
+      icon(),
       element('span', { className: 'caption', id: captionId, textContent: captionText }),
       ...boxes,
     ]);
@@ -562,7 +584,7 @@ globalThis.kazcalcDesktop = (function () {
   return {
     desktopArea, adoptWindow, removeWindow, finishWindow, showWindow, closeWindow, endProgram,
     errorBox, inputBox, programFile, setTitle,
-    decimalSeparator: () => separator,
+    decimalSeparator,
     title: () => title,
   };
 })();
