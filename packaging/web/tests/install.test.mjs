@@ -6,7 +6,9 @@ import { readFileSync } from 'node:fs';
 import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
 
-import { launch, programs, siteDir, sourceDir, startServer } from './harness.mjs';
+import { launchBrowser, repositoryRoot as sourceDir, siteDir, startServer } from '../../../shell/web/testing/harness.mjs';
+
+const programs = ['speedcalc', 'masscalc', 'areaformulas'];
 
 // Width and height from a PNG's header (signature, then the IHDR chunk).
 function pngSize(file) {
@@ -60,15 +62,17 @@ describe('the manifests', () => {
 
 // Firefox has no installable web apps: Chromium only.
 describe('installability (chromium)', () => {
+  let engine;
   let browser;
   let server;
   before(async () => {
     server = await startServer();
-    browser = await launch('chromium');
+    engine = await launchBrowser('chromium');
+    browser = await engine.profile();
   });
   after(async () => {
-    await browser?.close();
-    await server?.stop();
+    await engine?.close();
+    await server?.close();
   });
 
   for (const program of programs) {

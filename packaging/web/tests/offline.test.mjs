@@ -4,10 +4,9 @@
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 
-import {
-  askFormula, browserName, calculate, closeErrorBox, controllingVersion, launch, startServer,
-  waitForWorker, workerFiles, workerVersion,
-} from './harness.mjs';
+import { browserName, launchBrowser, startServer } from '../../../shell/web/testing/harness.mjs';
+import { askFormula, calculate, closeErrorBox } from '../../../shell/web/testing/program.mjs';
+import { controllingVersion, waitForWorker, workerFiles, workerVersion } from './worker.mjs';
 
 const converters = [
   { program: 'speedcalc', entry: '36', result: '36 км/ч – это 10 м/с' },
@@ -16,6 +15,7 @@ const converters = [
 const pages = ['index.html', 'speedcalc.html', 'masscalc.html', 'areaformulas.html'];
 
 describe(`offline use (${browserName})`, () => {
+  let engine;
   let browser;
   let server;
   const tabs = {};
@@ -23,12 +23,13 @@ describe(`offline use (${browserName})`, () => {
 
   before(async () => {
     server = await startServer();
-    browser = await launch();
+    engine = await launchBrowser();
+    browser = await engine.profile();
     browser.onRequest?.((url) => { if (new URL(url).origin !== server.origin) otherOrigins.push(url); });
   });
   after(async () => {
-    await browser?.close();
-    await server?.stop();
+    await engine?.close();
+    await server?.close();
   });
 
   test('a first visit stores every file of the site, and nothing comes from elsewhere', async () => {
@@ -52,8 +53,8 @@ describe(`offline use (${browserName})`, () => {
   test('without a connection every page loads again and works', async () => {
     const before = server.requests.length;
     await browser.goOffline();
-    // Firefox: the server goes away, as a lost connection takes it.
-    if (browser.name !== 'chromium') await server.stop();
+    // Where the driver has no offline mode the server goes away, as a lost connection takes it.
+    if (!browser.goesOffline) await server.close();
     const version = workerVersion();
     for (const file of pages) {
       await tabs[file].reload();

@@ -10,9 +10,10 @@ import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
 
 import {
-  browserName, calculate, controllingVersion, launch, siteDir, sourceDir, startServer,
-  waitForWorker, workerFiles, workerVersion,
-} from './harness.mjs';
+  browserName, launchBrowser, repositoryRoot as sourceDir, siteDir, startServer,
+} from '../../../shell/web/testing/harness.mjs';
+import { calculate } from '../../../shell/web/testing/program.mjs';
+import { controllingVersion, waitForWorker, workerFiles, workerVersion } from './worker.mjs';
 
 const cmake = process.env.KAZCALC_CMAKE || 'cmake';
 const makeWorker = path.join(sourceDir, 'packaging/web/make-sw.cmake');
@@ -42,6 +43,7 @@ describe(`an update of the site (${browserName})`, () => {
   const root = mkdtempSync(path.join(os.tmpdir(), 'kazcalc-update-'));
   const site = path.join(root, 'site');
   let server;
+  let engine;
   let browser;
   let probe;
   let first;
@@ -50,12 +52,13 @@ describe(`an update of the site (${browserName})`, () => {
     cpSync(siteDir, site, { recursive: true });
     writeFileSync(path.join(root, 'probe.html'), '<!DOCTYPE html><title>probe</title>\n');
     server = await startServer(root);
-    browser = await launch();
+    engine = await launchBrowser();
+    browser = await engine.profile();
     probe = await browser.open(server.url('probe.html'));
   });
   after(async () => {
-    await browser?.close();
-    await server?.stop();
+    await engine?.close();
+    await server?.close();
     rmSync(root, { recursive: true, force: true });
   });
 
@@ -109,11 +112,11 @@ describe(`an update of the site (${browserName})`, () => {
       const registration = await navigator.serviceWorker.getRegistration('site/');
       return registration.active && !registration.waiting && !registration.installing
         && registration.active.scriptURL.endsWith('sw.js') && registration.active.state === 'activated';
-    });
+    }, undefined, 30000);
     assert.deepEqual(await workers(), { active: secondVersion, waiting: null });
 
     await browser.goOffline();
-    if (browser.name !== 'chromium') await server.stop();
+    if (!browser.goesOffline) await server.close();
     const page = await browser.open(server.url('site/speedcalc.html'));
     assert.equal(await controllingVersion(page), secondVersion);
     assert.deepEqual(await markers(page), second);

@@ -8,7 +8,7 @@ import os from 'node:os';
 import path from 'node:path';
 import { after, describe, test } from 'node:test';
 
-import { siteDir, sourceDir } from './harness.mjs';
+import { repositoryRoot as sourceDir, siteDir } from '../../../shell/web/testing/harness.mjs';
 
 const python = process.env.KAZCALC_PYTHON || 'python3';
 const packer = path.join(sourceDir, 'packaging/web/make-zip.py');

@@ -15,12 +15,12 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 
-import { serve } from '../../../packaging/web/serve.mjs';
+import { chromiumArgs, chromiumPath } from '../testing/browsers.mjs';
+import { serve } from '../testing/serve.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const root = path.resolve(here, '../../..');
 const site = path.resolve(process.env.KAZCALC_WEB_SITE ?? path.join(root, 'build/web/site'));
-const chromiumPath = process.env.KAZCALC_CHROMIUM || '/usr/bin/chromium';
 
 const options = { runs: 10, rate: 4, trace: null, pages: [] };
 const argv = process.argv.slice(2);
@@ -149,8 +149,7 @@ const server = await serve(site);
 const browser = await chromium.launch({
     executablePath: chromiumPath,
     headless: true,
-    args: ['--no-sandbox', '--disable-gpu', '--no-first-run', '--disable-background-networking',
-           '--disable-component-update', '--disable-sync', '--disable-dev-shm-usage'],
+    args: chromiumArgs,
 });
 try {
     console.log(`long tasks at start, Chromium ${browser.version()}, CPU slowed ${options.rate}x, ${options.runs} runs per page (medians)`);
@@ -159,7 +158,7 @@ try {
     // Interleaved: one run of each page in turn.
     for (let i = 0; i < options.runs; ++i)
         for (const page of options.pages)
-            results.get(page).push(await run(browser, server.url + page, null));
+            results.get(page).push(await run(browser, server.url(page), null));
     for (const [page, runs] of results) {
         const blocking = runs.map((tasks) => tasks.reduce((sum, t) => sum + Math.max(0, t.duration - 50), 0));
         const longest = runs.map((tasks) => Math.max(0, ...tasks.map((t) => t.duration)));
@@ -171,7 +170,7 @@ try {
         fs.mkdirSync(options.trace, { recursive: true });
         for (const page of options.pages) {
             const file = path.join(options.trace, page.replace(/\.html$/, '') + '.json');
-            const tasks = await run(browser, server.url + page, file);
+            const tasks = await run(browser, server.url(page), file);
             console.log(`${page}: trace ${file}; long tasks (page's figures) ${tasks.map((t) => t.duration.toFixed(0)).join(', ') || 'none'}`);
             for (const line of traceBreakdown(file, page))
                 console.log(line);
@@ -179,5 +178,5 @@ try {
     }
 } finally {
     await browser.close();
-    await new Promise((resolve) => server.close(resolve));
+    await server.close();
 }

@@ -11,8 +11,8 @@ import path from 'node:path';
 
 import { fileURLToPath } from 'node:url';
 
-import { serve } from '../../../packaging/web/serve.mjs';
-import { launchChromium } from './browser.mjs';
+import { launchBrowser } from './browsers.mjs';
+import { serve } from './serve.mjs';
 
 const [program, ...programArguments] = process.argv.slice(2);
 const site = process.env.KAZCALC_WEB_SITE;
@@ -50,10 +50,13 @@ const routes = {
   [`/program/${name.replace(/\.js$/, '.wasm')}`]: path.join(programDir, name.replace(/\.js$/, '.wasm')),
 };
 const server = await serve(site, { routes });
-const browser = await launchChromium({ locale: process.env.KAZCALC_BROWSER_LOCALE || 'en-US' });
+const browser = await launchBrowser('chromium');
 let status = 1;
 try {
-  const page = await browser.context.newPage();
+  // The playwright page under the driver interface's: its console and bindings.
+  const { page } = await browser.open({
+    locale: process.env.KAZCALC_BROWSER_LOCALE || 'en-US', viewport: { width: 1280, height: 900 },
+  });
   page.on('console', (message) => {
     (message.type() === 'error' ? process.stderr : process.stdout).write(message.text() + '\n');
   });
@@ -62,7 +65,7 @@ try {
   let exit;
   const exited = new Promise((resolve) => { exit = resolve; });
   await page.exposeFunction('kazcalcExit', (status) => exit(status));
-  await page.goto(server.url + 'run.html');
+  await page.goto(server.url('run.html'));
   let timer;
   const timedOut = new Promise((resolve) => { timer = setTimeout(() => resolve('timeout'), timeoutMs); });
   const result = await Promise.race([exited, timedOut]);
@@ -76,7 +79,7 @@ try {
   process.stderr.write(`${name}: ${error.stack || error}\n`);
 } finally {
   await browser.close();
-  await new Promise((resolve) => server.close(resolve));
+  await server.close();
   rmSync(pages, { recursive: true, force: true });
 }
 process.exit(status);

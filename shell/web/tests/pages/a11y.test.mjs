@@ -7,8 +7,8 @@ import fs from 'node:fs';
 import { createRequire } from 'node:module';
 import { after, before, describe, test } from 'node:test';
 
-import { session } from './harness.mjs';
-import { enter, openProgram, waitForErrorBox, waitForInputBox } from './program.mjs';
+import { session } from '../../testing/harness.mjs';
+import { enter, openProgram, waitForErrorBox, waitForInputBox } from '../../testing/program.mjs';
 import { contrastForcedLabels, programNames, programs } from './tables.mjs';
 
 const require = createRequire(import.meta.url);

@@ -3,13 +3,14 @@
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 
-import { artifact, session } from './harness.mjs';
+import { artifact, browserName, session } from '../../testing/harness.mjs';
 import {
     activeId, dismissErrorBox, enter, openProgram, readErrorBox, replaceEntry, textOf, waitForErrorBox,
-} from './program.mjs';
+} from '../../testing/program.mjs';
 import { calculated, errorBoxExcerpt, programs, rejected, rejection, withSeparator } from './tables.mjs';
 
 const held = session({ before, after });
+const webKitInputLimit = 524288;
 
 async function calculate(page, entry)
 {
@@ -201,12 +202,25 @@ describe('the error box', () => {
         test(`long message ${row.name}`, async () => {
             const page = await openProgram(held, 'masscalc');
             try {
-                await page.evaluate((text) => {
+                await page.evaluate(() => {
                     const field = document.querySelector('#Edit1');
                     field.focus();
                     field.select();
-                }, row.entry);
+                });
                 await enter(page, row.entry);
+                const taken = await page.evaluate(() => document.querySelector('#Edit1').value.length);
+                if (browserName === 'webkit' && row.entry.length > webKitInputLimit) {
+                    // WebKit takes at most 524,288 characters into a text field without a
+                    // maxLength by typing or pasting; the whole entry then goes in by script.
+                    assert.equal(taken, webKitInputLimit, "WebKit's own limit");
+                    await page.evaluate((text) => {
+                        const field = document.querySelector('#Edit1');
+                        field.value = text;
+                        field.dispatchEvent(new Event('input', { bubbles: true }));
+                    }, row.entry);
+                } else {
+                    assert.equal(taken, row.entry.length);
+                }
                 assert.equal(await page.evaluate(() => document.querySelector('#Edit1').value.length), row.entry.length);
                 await page.click('#Button1');
                 await waitForErrorBox(page, 20000);

@@ -3,11 +3,11 @@
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 
-import { artifact, session } from './harness.mjs';
+import { artifact, session } from '../../testing/harness.mjs';
 import {
     activeId, answerInputBox, dismissErrorBox, enter, openProgram, readErrorBox, readFormulaLabels, readInputBox,
     waitForErrorBox, waitForInputBox,
-} from './program.mjs';
+} from '../../testing/program.mjs';
 import { answers, colours, figures, rejection, sequences } from './tables.mjs';
 
 const held = session({ before, after });

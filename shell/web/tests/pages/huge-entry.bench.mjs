@@ -1,7 +1,7 @@
 // Benchmark, not a test: how long after the click a huge entry gives its result or its error box
 // in the speed converter's page, in Chromium (or KAZCALC_BROWSER). Prints figures; asserts nothing.
 // Usage: node huge-entry.bench.mjs [LENGTH...]   (default: 1000 100000 1000000; 3 runs each)
-import { launchBrowser, leftRunning, requireSite, startServer } from './harness.mjs';
+import { launchBrowser, leftRunning, requireSite, startServer } from '../../testing/harness.mjs';
 
 const lengths = process.argv.slice(2).map(Number).filter((n) => n > 2);
 if (lengths.length === 0)

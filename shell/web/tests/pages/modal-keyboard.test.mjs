@@ -4,8 +4,8 @@
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 
-import { session } from './harness.mjs';
-import { activeId, enter, openProgram, readFormulaLabels, waitForErrorBox, waitForInputBox } from './program.mjs';
+import { session } from '../../testing/harness.mjs';
+import { activeId, enter, openProgram, readFormulaLabels, waitForErrorBox, waitForInputBox } from '../../testing/program.mjs';
 import { formulas, rejection } from './tables.mjs';
 
 const figureFormulas = { 2: formulas.trapezoid, 3: formulas.circle };

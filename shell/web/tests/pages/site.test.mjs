@@ -6,10 +6,10 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
 
-import { artifact, browserName, copySite, session, startServer } from './harness.mjs';
+import { artifact, browserName, copySite, session, startServer } from '../../testing/harness.mjs';
 import {
     browserSeparator, dismissErrorBox, enter, openProgram, readErrorBox, replaceEntry, textOf, waitForErrorBox,
-} from './program.mjs';
+} from '../../testing/program.mjs';
 import { programNames, programs } from './tables.mjs';
 
 const held = session({ before, after });
@@ -62,6 +62,9 @@ describe('the decimal separator from the browser language', () => {
     const rows = browserName === 'chromium'
         ? [{ locale: 'ru-RU', separator: ',' }, { locale: 'de-DE', separator: ',' }, { locale: 'en-GB', separator: '.' }]
         : [{ locale: 'kk-KZ', separator: ',' }, { locale: 'ru-RU', separator: ',' }, { locale: 'en-GB', separator: '.' }];
+    // WebKitGTK's language is its process's locale: started in the POSIX one it says "C".
+    if (browserName === 'webkit')
+        rows.push({ locale: 'C', separator: '.' });
     for (const row of rows)
         test(row.locale, async () => {
             const page = await openProgram(held, 'speedcalc', { locale: row.locale });
@@ -120,6 +123,11 @@ describe('the decimal separator from the browser language', () => {
             assert.equal(await result('1'), '1 км/ч – это 0,277777777777778 м/с');
             await switchTo('en-US');
             assert.equal(await result('100'), '100 км/ч – это 27.7777777777778 м/с');
+            // No valid language tag (WebKitGTK in the POSIX locale says "C"): the point.
+            await switchTo('ru-RU');
+            assert.equal(await result('10'), '10 км/ч – это 2,77777777777778 м/с');
+            await switchTo('C');
+            assert.equal(await result('1'), '1 км/ч – это 0.277777777777778 м/с');
         } finally {
             await page.close();
         }

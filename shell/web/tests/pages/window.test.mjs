@@ -4,8 +4,8 @@
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 
-import { artifact, session } from './harness.mjs';
-import { activeId, openProgram, readWindow, replaceEntry, textOf, enter } from './program.mjs';
+import { artifact, session } from '../../testing/harness.mjs';
+import { activeId, openProgram, readWindow, replaceEntry, textOf, enter } from '../../testing/program.mjs';
 import { colours, converterNames, labelTolerance, programNames, programs } from './tables.mjs';
 
 const held = session({ before, after });
@@ -517,7 +517,7 @@ test('closing a page the browser lets close itself', async () => {
         const end = Date.now() + 5000;
         let outcome = null;
         while (outcome === null && Date.now() < end) {
-            if (page.isClosed()) {
+            if (await page.isClosed()) {
                 outcome = 'closed';
                 break;
             }

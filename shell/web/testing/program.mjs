@@ -219,12 +219,52 @@ export async function answerInputBox(page, answer)
 }
 
 // The separator this browser's language gives, by the page's rule: Intl's decimal sign when it is
-// one character, else ".".
+// one character, else "."; "." too for a language that is no valid tag.
 export function browserSeparator(page)
 {
     return page.evaluate(() => {
-        const part = new Intl.NumberFormat(navigator.language).formatToParts(1.5).find((p) => p.type === 'decimal');
-        const sign = part?.value ?? '.';
+        let sign = '.';
+        try {
+            sign = new Intl.NumberFormat(navigator.language).formatToParts(1.5).find((p) => p.type === 'decimal')?.value ?? '.';
+        } catch {
+            // no number format for that language
+        }
         return [...sign].length === 1 ? sign : '.';
     });
+}
+
+// A calculation as the app tests make it, once the program runs: the entry replaced, the button
+// clicked; what the window then shows (the result, or the error box's text).
+export async function calculate(page, entry)
+{
+    await page.waitForState('running');
+    await replaceEntry(page, entry);
+    // Label3 may hold an earlier result: the click's own answer is a new text or the error box.
+    await page.evaluate(() => {
+        window.kazcalcLabel3Set = false;
+        new MutationObserver(() => { window.kazcalcLabel3Set = true; })
+            .observe(document.querySelector('#Label3'), { childList: true, characterData: true, subtree: true });
+    });
+    await page.click('#Button1');
+    await page.waitFor(() => window.kazcalcLabel3Set || document.querySelector('#errorbox')?.open === true);
+    return page.evaluate(() => ({
+        result: document.querySelector('#Label3').textContent,
+        error: document.querySelector('#errorbox')?.open ? document.querySelector('#errortext').textContent : null,
+    }));
+}
+
+export async function closeErrorBox(page)
+{
+    await page.click('#errorok');
+    await page.waitFor(() => document.querySelector('#errorbox')?.open !== true);
+}
+
+// The formula program asked by its button and answered in the input dialog; the formula shown.
+export async function askFormula(page, answer)
+{
+    await page.waitForState('running');
+    await page.click('#Button1');
+    await answerInputBox(page, answer);
+    await page.waitFor(() => document.querySelector('#Label4').textContent.trim() !== '');
+    return page.evaluate(() => document.querySelector('#Label4').textContent);
 }
