@@ -333,6 +333,12 @@ globalThis.kazcalcDesktop = (function () {
     return target instanceof HTMLButtonElement && target.classList.contains('button');
   }
 
+  // WebKitGTK names the key of Shift+Tab "Unidentified" (its keyboard's ISO_Left_Tab); its
+  // code is still Tab.
+  function isTab(event) {
+    return event.key === 'Tab' || (event.key === 'Unidentified' && event.code === 'Tab');
+  }
+
   function modifiers(event) {
     return event.shiftKey || event.ctrlKey || event.altKey;
   }
@@ -350,7 +356,7 @@ globalThis.kazcalcDesktop = (function () {
 
   function onKeyDown(event) {
     guarded(() => {
-      if (event.key === 'Tab' && !event.ctrlKey && !event.altKey && !event.metaKey) {
+      if (isTab(event) && !event.ctrlKey && !event.altKey && !event.metaKey) {
         event.preventDefault();
         moveFocus(event.shiftKey ? -1 : 1);
         return;
@@ -425,7 +431,7 @@ globalThis.kazcalcDesktop = (function () {
     const down = (event) => guarded(() => {
       if (!dialog.open) return;
       const target = inBox(event);
-      if (event.key === 'Tab' && !event.ctrlKey && !event.altKey && !event.metaKey) {
+      if (isTab(event) && !event.ctrlKey && !event.altKey && !event.metaKey) {
         event.preventDefault();
         const stops = tabStops(dialog);
         if (stops.length === 0) return;
