@@ -29,20 +29,32 @@ globalThis.kazcalcDesktop = (function () {
   const pendingClicks = [];      // buttons clicked before the program was ready
   let modalOpen = false;
 
-  let separator = readSeparator();
-  window.addEventListener('languagechange', () => { separator = readSeparator(); });
+  // The locale's decimal separator, read by a worker (separator.js) while the program starts;
+  // asked for before the worker has answered, it is read here.
+  let separator = null;
+  readSeparatorAside();
+  window.addEventListener('languagechange', () => { separator = null; readSeparatorAside(); });
 
-  // The browser's number format for its language: the character between 1 and 5 in 1.5. A
-  // language that is no valid tag has no number format: WebKitGTK started in the POSIX locale
-  // says "C", which Intl rejects; that locale's separator is the point, and so is ours then.
-  function readSeparator() {
+  function readSeparatorAside() {
+    const language = navigator.language;
     try {
-      const parts = new Intl.NumberFormat(navigator.language).formatToParts(1.5);
-      const decimal = parts.find((part) => part.type === 'decimal');
-      return decimal ? decimal.value : '';
+      const worker = new Worker('separator.js');
+      worker.onmessage = (event) => {
+        if (separator === null && navigator.language === language) separator = String(event.data);
+        worker.terminate();
+      };
+      worker.onerror = () => worker.terminate();
+      worker.postMessage(language);
     } catch (error) {
-      return '.';
+      // No worker here: read when asked.
     }
+  }
+
+  function decimalSeparator() {
+    if (separator === null) {
+      separator = typeof kazcalcDecimalSeparatorOf === 'function' ? kazcalcDecimalSeparatorOf(navigator.language) : '';
+    }
+    return separator;
   }
 
   function element(tag, properties, children) {
@@ -73,7 +85,7 @@ globalThis.kazcalcDesktop = (function () {
     let button = document.getElementById('taskbutton');
     if (!button) {
       button = element('button', { id: 'taskbutton', type: 'button', tabIndex: -1 }, [
-        element('img', { src: 'icons/kazcalc.svg', alt: '', className: 'icon' }),
+        icon(),
         element('span', { className: 'title' }),
       ]);
       document.body.appendChild(element('footer', { id: 'taskbar' }, [button]));
@@ -85,9 +97,17 @@ globalThis.kazcalcDesktop = (function () {
     return button;
   }
 
+  // The program's icon at 16 pixels, as the page's own window carries it. Bitmaps: an SVG
+  // image costs the page's thread a document of its own to draw.
+  function icon() {
+    return element('img', {
+      src: 'icons/kazcalc-16.png', srcset: 'icons/kazcalc-16.png 1x, icons/kazcalc-32.png 2x', alt: '', className: 'icon',
+    });
+  }
+
   function titleBar(captionText, captionId, boxes) {
     return element('div', { className: 'titlebar' }, [
-      element('img', { src: 'icons/kazcalc.svg', alt: '', className: 'icon' }),
+      icon(),
       element('span', { className: 'caption', id: captionId, textContent: captionText }),
       ...boxes,
     ]);
@@ -313,6 +333,12 @@ globalThis.kazcalcDesktop = (function () {
     return target instanceof HTMLButtonElement && target.classList.contains('button');
   }
 
+  // WebKitGTK names the key of Shift+Tab "Unidentified" (its keyboard's ISO_Left_Tab); its
+  // code is still Tab.
+  function isTab(event) {
+    return event.key === 'Tab' || (event.key === 'Unidentified' && event.code === 'Tab');
+  }
+
   function modifiers(event) {
     return event.shiftKey || event.ctrlKey || event.altKey;
   }
@@ -330,7 +356,7 @@ globalThis.kazcalcDesktop = (function () {
 
   function onKeyDown(event) {
     guarded(() => {
-      if (event.key === 'Tab' && !event.ctrlKey && !event.altKey && !event.metaKey) {
+      if (isTab(event) && !event.ctrlKey && !event.altKey && !event.metaKey) {
         event.preventDefault();
         moveFocus(event.shiftKey ? -1 : 1);
         return;
@@ -382,21 +408,95 @@ globalThis.kazcalcDesktop = (function () {
 
   // Modal boxes ---------------------------------------------------------------------------
 
-  // Shows `dialog` modally; `closed` runs when it closes, after the focus went back to the
-  // control that had it.
-  function showModal(dialog, closed) {
+  // The controls of a modal box that Tab reaches, in the box's order (the frame's close box
+  // is not one of them).
+  function tabStops(dialog) {
+    return Array.from(dialog.querySelectorAll('button, input, summary')).filter((control) =>
+      (!control.hasAttribute('tabindex') || control.tabIndex >= 0) && !control.disabled
+      && control.getClientRects().length > 0);
+  }
+
+  // The keyboard of an open modal box. It listens on the document, ahead of every element:
+  // a key that comes while the focus is on none of the box's controls (on the box itself after
+  // a click on its text, or on the page) still reaches the box, on its focus target. Tab and
+  // Shift+Tab go round the box's controls and never leave it; Enter and Space press the
+  // focused button (Enter on the key's way down, Space on its way up, as in the window);
+  // Enter in a field presses the box's default button; Esc cancels.
+  function modalKeyboard(dialog, defaultButton, focusTarget) {
+    let spacePressedOn = null;
+    const inBox = (event) => {
+      if (event.target !== dialog && dialog.contains(event.target)) return event.target;
+      const target = focusTarget();
+      target.focus();
+      return target;
+    };
+    const down = (event) => guarded(() => {
+      if (!dialog.open) return;
+      const target = inBox(event);
+      if (isTab(event) && !event.ctrlKey && !event.altKey && !event.metaKey) {
+        event.preventDefault();
+        const stops = tabStops(dialog);
+        if (stops.length === 0) return;
+        const at = stops.indexOf(document.activeElement);
+        const step = event.shiftKey ? -1 : 1;
+        const next = stops[at < 0 ? (step > 0 ? 0 : stops.length - 1) : (at + step + stops.length) % stops.length];
+        next.focus();
+        if (next instanceof HTMLInputElement) next.select();
+      } else if (event.key === 'Escape' && !event.ctrlKey && !event.altKey && !event.metaKey) {
+        event.preventDefault();
+        dialog.close('cancel');
+      } else if (target instanceof HTMLButtonElement) {
+        if (event.key === 'Enter') {
+          event.preventDefault();
+          if (!modifiers(event)) target.click();
+        } else if (event.key === ' ') {
+          event.preventDefault();
+          if (!event.repeat) spacePressedOn = modifiers(event) ? null : target;
+        }
+      } else if (event.key === 'Enter' && target instanceof HTMLInputElement) {
+        event.preventDefault();
+        if (!modifiers(event)) defaultButton.click();
+      }
+    });
+    const up = (event) => guarded(() => {
+      if (!dialog.open || event.key !== ' ') return;
+      const target = inBox(event);
+      if (!(target instanceof HTMLButtonElement)) return;
+      event.preventDefault();
+      const pressed = spacePressedOn === target && !modifiers(event);
+      spacePressedOn = null;
+      if (pressed) target.click();
+    });
+    document.addEventListener('keydown', down, true);
+    document.addEventListener('keyup', up, true);
+    return () => {
+      document.removeEventListener('keydown', down, true);
+      document.removeEventListener('keyup', up, true);
+    };
+  }
+
+  // Shows `dialog` modally with the focus on `focusTarget`; `closed` runs when it closes,
+  // after the focus went back to the control that had it. The target is marked autofocus
+  // before the box opens, so that opening puts the focus there at once: no moment in which
+  // the box shows with the focus elsewhere.
+  function showModal(dialog, defaultButton, focusTarget, closed) {
     const returnTo = document.activeElement;
     modalOpen = true;
     if (!dialog.isConnected) desktopArea().appendChild(dialog);
+    const target = () => (focusTarget.isConnected ? focusTarget : defaultButton);
+    const stopKeyboard = modalKeyboard(dialog, defaultButton, target);
     dialog.addEventListener('close', function done() {
       dialog.removeEventListener('close', done);
+      stopKeyboard();
       dialog.remove();
       modalOpen = false;
       if (returnTo && returnTo.isConnected && typeof returnTo.focus === 'function') returnTo.focus();
       guarded(closed);
       setTimeout(handlePendingClicks);
     });
+    focusTarget.autofocus = true;
     dialog.showModal();
+    if (document.activeElement !== focusTarget) focusTarget.focus();
   }
 
   function dialogFrame(id, captionText, extraClass) {
@@ -430,8 +530,7 @@ globalThis.kazcalcDesktop = (function () {
         element('pre', { id: 'errorwhole', textContent: whole }),
       ]));
     }
-    showModal(dialog, () => {});
-    ok.focus();
+    showModal(dialog, ok, ok, () => {});
   }
 
   // The input dialog: the prompt above a field holding the default text, selected; "OK"
@@ -457,19 +556,12 @@ globalThis.kazcalcDesktop = (function () {
       cancel.addEventListener('blur', () => ok.classList.add('default'));
       ok.addEventListener('click', () => dialog.close('ok'));
       cancel.addEventListener('click', () => dialog.close('cancel'));
-      field.addEventListener('keydown', (event) => {
-        if (event.key === 'Enter') {
-          event.preventDefault();
-          dialog.close('ok');
-        }
-      });
-      showModal(dialog, () => {
+      showModal(dialog, ok, field, () => {
         const answer = dialog.returnValue === 'ok' ? field.value : defaultText;
         // The waiting handler goes on from here, before any other event is taken.
         waitingForDialog = false;
         resolve(answer);
       });
-      field.focus();
       field.select();
     });
   }
@@ -500,7 +592,7 @@ globalThis.kazcalcDesktop = (function () {
   return {
     desktopArea, adoptWindow, removeWindow, finishWindow, showWindow, closeWindow, endProgram,
     errorBox, inputBox, programFile, setTitle,
-    decimalSeparator: () => separator,
+    decimalSeparator,
     title: () => title,
   };
 })();

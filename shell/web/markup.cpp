@@ -105,7 +105,15 @@ Element frameElement(const FormDescription& form)
                    {},
                    {}};
     Element titleBar{"div", {{"class", "titlebar"}}, {}, {}, {}};
-    titleBar.children.push_back({"img", {{"class", "icon"}, {"src", "icons/kazcalc.svg"}, {"alt", ""}}, {}, {}, {}});
+    // A bitmap: an SVG image costs the page's thread a document of its own to draw.
+    titleBar.children.push_back({"img",
+                                 {{"class", "icon"},
+                                  {"src", "icons/kazcalc-16.png"},
+                                  {"srcset", "icons/kazcalc-16.png 1x, icons/kazcalc-32.png 2x"},
+                                  {"alt", ""}},
+                                 {},
+                                 {},
+                                 {}});
     titleBar.children.push_back({"span",
                                  {{"id", std::string(windowId) + "-caption"}, {"class", "caption"}},
                                  {},

@@ -181,8 +181,8 @@ describe('the error box', () => {
                 assert.equal(hit, false, `${selector} is covered`);
                 await page.mouseClick(x, y);
             }
-            // Keys reach nothing behind it: typed on OK, and Tab never lands in the window (it may
-            // leave the page for the browser's own controls, as it does from any modal dialog).
+            // Keys reach nothing behind it: typed on OK, and Tab never lands in the window (it goes
+            // round the box's own controls: modal-keyboard.test.mjs).
             await page.type('7');
             for (let i = 0; i < 4; ++i) {
                 await page.press('Tab');
