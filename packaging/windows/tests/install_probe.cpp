@@ -215,7 +215,7 @@ HWND wizardOf(DWORD processId)
         HWND found;
     } search{processId, nullptr};
     EnumWindows(
-        [](HWND window, LPARAM data) -> BOOL {
+        [](HWND window, LPARAM data) CALLBACK -> BOOL {
             auto& s = *reinterpret_cast<Search*>(data);
             DWORD owner = 0;
             GetWindowThreadProcessId(window, &owner);
@@ -249,7 +249,7 @@ std::wstring wizardTexts(HWND wizard)
     } collect;
     EnumChildWindows(
         wizard,
-        [](HWND control, LPARAM data) -> BOOL {
+        [](HWND control, LPARAM data) CALLBACK -> BOOL {
             auto& c = *reinterpret_cast<Collect*>(data);
             if (!IsWindowVisible(control) || driver::classOf(control).starts_with(L"RichEdit") ||
                 driver::classOf(control) == L"#32770")

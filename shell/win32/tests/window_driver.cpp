@@ -84,7 +84,7 @@ HWND Program::findWindow(const std::wstring& windowClass, HWND except) const
         HWND found;
     } search{process_.dwProcessId, &windowClass, except, nullptr};
     EnumWindows(
-        [](HWND candidate, LPARAM data) -> BOOL {
+        [](HWND candidate, LPARAM data) CALLBACK -> BOOL {
             auto& s = *reinterpret_cast<Search*>(data);
             DWORD owner = 0;
             GetWindowThreadProcessId(candidate, &owner);
