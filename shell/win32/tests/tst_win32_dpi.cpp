@@ -106,8 +106,8 @@ TEST_P(DpiSources, GiveTheSameWindow)
 }
 
 INSTANTIATE_TEST_SUITE_P(Win32, DpiSources, testing::Values(DpiSource::window, DpiSource::monitor, DpiSource::screen),
-                         [](const testing::TestParamInfo<DpiSource>& info) {
-                             switch (info.param) {
+                         [](const testing::TestParamInfo<DpiSource>& row) {
+                             switch (row.param) {
                              case DpiSource::window:
                                  return "GetDpiForWindow";
                              case DpiSource::monitor:
