@@ -86,8 +86,12 @@ function(kazcalc_add_window_test)
   cmake_parse_arguments(PARSE_ARGV 0 arg "" "NAME" "COMMAND")
   if(CMAKE_CROSSCOMPILING AND KAZCALC_WINE_FIXTURE)
     list(POP_FRONT arg_COMMAND program)
+    set(arch "")
+    if(KAZCALC_WINEARCH)
+      set(arch --arch ${KAZCALC_WINEARCH})
+    endif()
     add_test(NAME ${arg_NAME}
-             COMMAND ${PROJECT_SOURCE_DIR}/scripts/wine-gui-run ${KAZCALC_GUI_WINEPREFIX}
+             COMMAND ${PROJECT_SOURCE_DIR}/scripts/wine-gui-run ${arch} ${KAZCALC_GUI_WINEPREFIX}
                      $<TARGET_FILE:${program}> ${arg_COMMAND})
     set_tests_properties(${arg_NAME} PROPERTIES RESOURCE_LOCK wineprefix-gui)
   else()

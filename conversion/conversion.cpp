@@ -7,8 +7,6 @@ namespace conversion {
 
 namespace {
 
-__extension__ typedef unsigned __int128 uint128;
-
 constexpr bool isBlank(char c)
 {
     return c == ' ';
@@ -47,12 +45,23 @@ int digitCount(std::uint64_t v)
     return count;
 }
 
-uint128 pow10Wide(int exponent)
+// floor(numerator * 10^shift / denominator), exact, for a denominator of at most 2^32 and a
+// result below 2^64. Long division in steps of up to nine decimal places: the remainder stays
+// below the denominator, so remainder * 10^9 < 2^32 * 10^9 < 2^64, and no step needs more than
+// 64 bits (the same code on 32- and 64-bit targets, none of which needs a 128-bit type).
+std::uint64_t scaledQuotient(std::uint64_t numerator, int shift, std::uint64_t denominator)
 {
-    uint128 p = 1;
-    for (; exponent >= 19; exponent -= 19)
-        p *= kPow10[19];
-    return p * kPow10[static_cast<std::size_t>(exponent)];
+    std::uint64_t quotient = numerator / denominator;
+    std::uint64_t remainder = numerator % denominator;
+    while (shift > 0) {
+        const int step = shift < 9 ? shift : 9;
+        const std::uint64_t scale = kPow10[static_cast<std::size_t>(step)];
+        const std::uint64_t widened = remainder * scale;
+        quotient = quotient * scale + widened / denominator;
+        remainder = widened % denominator;
+        shift -= step;
+    }
+    return quotient;
 }
 
 std::string quoteMessage(std::string_view text)
@@ -167,10 +176,8 @@ void appendFixed(std::string& text, Quotient value, std::string_view decimalSepa
         }
     }
 
-    // The first 19 significant digits of the exact quotient, truncated. The product stays
-    // below 10^19 * denominator <= 4.3e28, well inside 128 bits.
-    const uint128 scaled = static_cast<uint128>(numerator) * pow10Wide(19 - exponent);
-    const auto digits19 = static_cast<std::uint64_t>(scaled / denominator);
+    // The first 19 significant digits of the exact quotient, truncated: below 10^19 < 2^64.
+    const std::uint64_t digits19 = scaledQuotient(numerator, 19 - exponent, denominator);
 
     // Round to 18 digits by the 19th, then cut to 15 by the 16th; each step may carry into
     // a new leading digit.

@@ -15,3 +15,8 @@ if(NOT DEFINED ENV{SOURCE_DATE_EPOCH})
 endif()
 # A ZIP stores local times: UTC, whatever the zone of the machine that makes it.
 set(ENV{TZ} UTC0)
+# The installer is one for every Windows, 32- or 64-bit: its name says so, the ZIPs' their
+# architecture.
+if(CPACK_GENERATOR STREQUAL "NSIS")
+  set(CPACK_PACKAGE_FILE_NAME kazcalc-${CPACK_PACKAGE_VERSION}-setup)
+endif()

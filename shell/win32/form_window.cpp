@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "controls.hpp"
+#include "dpi.hpp"
 #include "owned_window_procedure.hpp"
 #include "shell/win32/text.hpp"
 #include "win32_error.hpp"
@@ -29,7 +30,7 @@ void FormWindow::registerClass(HICON icon, HICON smallIcon)
 
 FormWindow::FormWindow(const FormDescription& description, HWND owner)
     : description_(description),
-      dpi_(GetDpiForSystem()),
+      dpi_(systemDpi()),
       background_(solidBrush(description.background))
 {
     windowFont_ = createFont(description.windowFont, dpi_);
@@ -41,7 +42,7 @@ FormWindow::FormWindow(const FormDescription& description, HWND owner)
     if (window_ == nullptr)
         throw Win32Error("CreateWindowExW", "create the window");
     // On a monitor of another DPI than the system's, the window takes that monitor's scale.
-    if (const UINT dpi = GetDpiForWindow(window_); dpi != 0 && dpi != dpi_) {
+    if (const UINT dpi = windowDpi(window_); dpi != dpi_) {
         dpi_ = dpi;
         windowFont_ = createFont(description.windowFont, dpi_);
         SetWindowPos(window_, nullptr, scaled(description.left, dpi_), scaled(description.top, dpi_),

@@ -2,4 +2,3 @@
 
 !insertmacro LANGFILE_EXT "English"
 
-${LangFileString} KAZCALC_NEEDS_X64 "$(^Name) needs 64-bit Windows."

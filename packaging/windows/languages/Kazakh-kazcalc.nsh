@@ -2,4 +2,3 @@
 
 !insertmacro LANGFILE_EXT "Kazakh"
 
-${LangFileString} KAZCALC_NEEDS_X64 "$(^Name) бағдарламасына 64 биттік Windows керек."

@@ -34,7 +34,7 @@ namespace {
 constexpr int probeFailed = 2;
 // Hang guards: how long to wait for a window or an answer before giving up.
 constexpr DWORD windowWaitMs = 30000;
-constexpr UINT answerWaitMs = 10000;
+constexpr UINT answerWaitMs = 60000;
 
 void write(const std::wstring& text)
 {
@@ -140,7 +140,7 @@ HWND waitForForm(const PROCESS_INFORMATION& process)
 bool send(HWND window, UINT message, WPARAM wParam, LPARAM lParam, DWORD_PTR* result = nullptr)
 {
     DWORD_PTR ignored = 0;
-    return SendMessageTimeoutW(window, message, wParam, lParam, SMTO_ABORTIFHUNG, answerWaitMs,
+    return SendMessageTimeoutW(window, message, wParam, lParam, SMTO_NORMAL, answerWaitMs,
                                result ? result : &ignored) != 0;
 }
 
@@ -215,7 +215,7 @@ HWND wizardOf(DWORD processId)
         HWND found;
     } search{processId, nullptr};
     EnumWindows(
-        [](HWND window, LPARAM data) -> BOOL {
+        [](HWND window, LPARAM data) CALLBACK -> BOOL {
             auto& s = *reinterpret_cast<Search*>(data);
             DWORD owner = 0;
             GetWindowThreadProcessId(window, &owner);
@@ -249,7 +249,7 @@ std::wstring wizardTexts(HWND wizard)
     } collect;
     EnumChildWindows(
         wizard,
-        [](HWND control, LPARAM data) -> BOOL {
+        [](HWND control, LPARAM data) CALLBACK -> BOOL {
             auto& c = *reinterpret_cast<Collect*>(data);
             if (!IsWindowVisible(control) || driver::classOf(control).starts_with(L"RichEdit") ||
                 driver::classOf(control) == L"#32770")
@@ -283,7 +283,7 @@ std::wstring settledTexts(HWND wizard)
         if (!IsWindow(wizard))
             return {};
         DWORD_PTR ignored = 0;
-        SendMessageTimeoutW(wizard, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 2000, &ignored);
+        SendMessageTimeoutW(wizard, WM_NULL, 0, 0, SMTO_NORMAL, answerWaitMs, &ignored);
         std::wstring now = wizardTexts(wizard);
         unchanged = !now.empty() && now == last ? unchanged + 1 : 0;
         last = std::move(now);

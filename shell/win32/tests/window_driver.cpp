@@ -2,6 +2,7 @@
 
 #include <oleacc.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <stdexcept>
 
@@ -14,15 +15,19 @@ std::string describe(const Place& place)
     return text;
 }
 
+// A read waits for the program however busy the machine is (a thread that has not looked at its
+// messages for 5 s is not hung, only slow): the limit is a hang guard well inside the tests'.
+constexpr UINT readGuardMs = 60000;
+
 std::wstring textOf(HWND window)
 {
     DWORD_PTR length = 0;
-    if (SendMessageTimeoutW(window, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, 5000, &length) == 0)
+    if (SendMessageTimeoutW(window, WM_GETTEXTLENGTH, 0, 0, SMTO_NORMAL, readGuardMs, &length) == 0)
         throw std::runtime_error("a window of class " + narrow(classOf(window)) + " does not answer WM_GETTEXTLENGTH");
     std::wstring text(length + 1, L'\0');
     DWORD_PTR copied = 0;
-    if (SendMessageTimeoutW(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()), SMTO_ABORTIFHUNG,
-                            5000, &copied) == 0)
+    if (SendMessageTimeoutW(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()), SMTO_NORMAL,
+                            readGuardMs, &copied) == 0)
         throw std::runtime_error("a window of class " + narrow(classOf(window)) + " does not answer WM_GETTEXT");
     text.resize(copied);
     return text;
@@ -84,7 +89,7 @@ HWND Program::findWindow(const std::wstring& windowClass, HWND except) const
         HWND found;
     } search{process_.dwProcessId, &windowClass, except, nullptr};
     EnumWindows(
-        [](HWND candidate, LPARAM data) -> BOOL {
+        [](HWND candidate, LPARAM data) CALLBACK -> BOOL {
             auto& s = *reinterpret_cast<Search*>(data);
             DWORD owner = 0;
             GetWindowThreadProcessId(candidate, &owner);
@@ -132,12 +137,16 @@ HWND Program::activeWindow() const
     return info.hwndActive;
 }
 
+// Keys go to the thread of the foreground window and there to its focus: both must be in place
+// before the first key is sent, or it lands elsewhere (activation is handled by the program's
+// thread, later than SetForegroundWindow returns).
 void Program::bringToFront()
 {
     HWND active = activeWindow();
     HWND target = active != nullptr ? active : window_;
     if (GetForegroundWindow() != target)
         SetForegroundWindow(target);
+    waitUntil([&] { return !running() || (GetForegroundWindow() == target && activeWindow() == target); }, 30s);
 }
 
 namespace {
@@ -160,19 +169,49 @@ void send(std::vector<INPUT>& inputs)
 
 }  // namespace
 
+namespace {
+
+// What an entry field shows once `typed` has replaced its selection, as far as its limit lets.
+std::wstring afterTyping(HWND field, std::wstring_view typed)
+{
+    std::wstring text = textOf(field);
+    DWORD start = 0, end = 0;
+    SendMessageW(field, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    const auto limit = static_cast<std::size_t>(SendMessageW(field, EM_GETLIMITTEXT, 0, 0));
+    end = std::min<DWORD>(end, static_cast<DWORD>(text.size()));
+    start = std::min(start, end);
+    const std::size_t kept = text.size() - (end - start);
+    const std::size_t room = limit > kept ? limit - kept : 0;
+    text.replace(start, end - start, typed.substr(0, room));
+    return text;
+}
+
+}  // namespace
+
 void Program::type(std::wstring_view text)
 {
     bringToFront();
+    // Into an entry field, each burst is awaited until the field shows it: typing is done when
+    // the program has taken every character, and a character lost on the way is named here
+    // rather than found missing later.
+    HWND field = focus();
+    if (field != nullptr && _wcsicmp(classOf(field).c_str(), L"Edit") != 0)
+        field = nullptr;
     // A few characters at a time: a long burst overflows the window thread's input queue.
     constexpr std::size_t burst = 16;
     for (std::size_t start = 0; start < text.size(); start += burst) {
+        const std::wstring_view part = text.substr(start, burst);
+        const std::wstring expected = field != nullptr ? afterTyping(field, part) : std::wstring();
         std::vector<INPUT> inputs;
-        for (const wchar_t unit : text.substr(start, burst)) {
+        for (const wchar_t unit : part) {
             inputs.push_back(keyInput(0, unit, KEYEVENTF_UNICODE));
             inputs.push_back(keyInput(0, unit, KEYEVENTF_UNICODE | KEYEVENTF_KEYUP));
         }
         send(inputs);
         settle();
+        if (field != nullptr && !waitUntil([&] { return !IsWindow(field) || textOf(field) == expected; }, 30s))
+            throw std::runtime_error("typed \"" + narrow(std::wstring(part)) + "\", but the field shows \"" +
+                                     narrow(textOf(field)) + "\"");
     }
 }
 
@@ -221,12 +260,18 @@ HWND Program::waitForWindow(const std::wstring& windowClass, std::chrono::millis
 
 void Program::settle() const
 {
-    // A message sent (not posted) returns once the window thread has handled everything
-    // queued before it; a few rounds let posted work that follows run too.
-    for (int round = 0; round < 3 && running(); ++round) {
+    // A thread is handed the messages sent to it first, then the posted ones, then keyboard and
+    // mouse input, and is asked to paint only when none of those is left. So a message sent from
+    // here may be answered before the input sent earlier is handled; a corner of the window made
+    // invalid is painted only after it. Two rounds let what the input posted run as well.
+    for (int round = 0; round < 2 && running(); ++round) {
         DWORD_PTR ignored = 0;
-        SendMessageTimeoutW(window_, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 2000, &ignored);
-        Sleep(20);
+        SendMessageTimeoutW(window_, WM_NULL, 0, 0, SMTO_NORMAL, readGuardMs, &ignored);
+        if (!IsWindowVisible(window_) || IsIconic(window_))
+            continue;  // nothing to paint, and no input goes to it either
+        RECT corner{0, 0, 1, 1};
+        InvalidateRect(window_, &corner, FALSE);
+        waitUntil([&] { return !running() || !IsWindow(window_) || !GetUpdateRect(window_, nullptr, FALSE); }, 60s);
     }
 }
 
