@@ -51,17 +51,16 @@ TForm::TForm(const shell::FormDescription& description, std::initializer_list<Ha
                                        std::string(row.name));
             onClick = [handler = binding->handler] { dispatch(handler); };
         }
-        auto peer = peer_->addControl(row, std::move(onClick));
         switch (row.kind) {
         case shell::ControlKind::Label:
-            controls_.push_back(
-                std::make_unique<TLabel>(row.name, std::move(peer), row.background.value_or(description.background)));
+            controls_.push_back(std::make_unique<TLabel>(row.name, peer_->addLabel(row),
+                                                         row.background.value_or(description.background)));
             break;
         case shell::ControlKind::Edit:
-            controls_.push_back(std::make_unique<TEdit>(row.name, std::move(peer)));
+            controls_.push_back(std::make_unique<TEdit>(row.name, peer_->addEdit(row)));
             break;
         case shell::ControlKind::Button:
-            controls_.push_back(std::make_unique<TButton>(row.name, std::move(peer)));
+            controls_.push_back(std::make_unique<TButton>(row.name, peer_->addButton(row, std::move(onClick))));
             break;
         }
     }
@@ -78,7 +77,7 @@ TForm::TForm(const shell::FormDescription& description, std::initializer_list<Ha
         tabOrder.push_back(&control<TControl>(row->name).peer());
 
     // Screen readers announce an entry field with the label that prompts for it.
-    std::vector<std::pair<shell::backend::ControlPeer*, shell::backend::ControlPeer*>> prompts;
+    std::vector<std::pair<shell::backend::LabelPeer*, shell::backend::EditPeer*>> prompts;
     for (const shell::ControlDescription& row : description.controls)
         if (!row.promptFor.empty())
             prompts.emplace_back(&control<TLabel>(row.name).peer(), &control<TEdit>(row.promptFor).peer());
