@@ -84,6 +84,11 @@ public:
                                  const std::string& defaultText) = 0;
 };
 
+// The last guard of every callback of a platform's event loop: reports the exception being
+// handled through the application's error handling, or on the standard error stream when
+// there is no application, and throws nothing. Call only inside a catch block.
+void reportEscapedError() noexcept;
+
 // Implemented by the backend: the platform of this program, started with the program's
 // name only.
 std::unique_ptr<Platform> startPlatform(int argc, char* argv[]);

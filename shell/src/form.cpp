@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <exception>
 #include <utility>
 
 #include "backend.hpp"
@@ -16,14 +17,7 @@ void dispatch(const TForm::Handler& handler) noexcept
     try {
         handler();
     } catch (...) {
-        try {
-            if (TApplication* application = TApplication::instance())
-                application->HandleException(std::current_exception());
-            else
-                std::fputs("An error left a click handler with no application to report it\n", stderr);
-        } catch (...) {
-            std::fputs("An error could not be reported\n", stderr);
-        }
+        shell::backend::reportEscapedError();
     }
 }
 
@@ -36,6 +30,19 @@ shell::backend::Platform& platform()
 }
 
 }  // namespace
+
+void shell::backend::reportEscapedError() noexcept
+{
+    try {
+        if (TApplication* application = TApplication::instance()) {
+            application->HandleException(std::current_exception());
+            return;
+        }
+        std::fputs("An error reached the event loop with no application to report it\n", stderr);
+    } catch (...) {
+        std::fputs("An error could not be reported\n", stderr);
+    }
+}
 
 TForm::TForm(const shell::FormDescription& description, std::initializer_list<HandlerBinding> handlers)
     : description_(description),
