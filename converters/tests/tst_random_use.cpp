@@ -6,9 +6,9 @@
 #include <QtTest>
 
 #include <shell/application.hpp>
+#include <shell/qt/form_window.hpp>
 #include <shell/qt/testing/main.hpp>
 #include <shell/qt/testing/random_input.hpp>
-#include <shell/qt/form_window.hpp>
 #include <shell/qt/text.hpp>
 #include <shell/qt/widgets.hpp>
 

@@ -68,8 +68,7 @@ std::unique_ptr<backend::EditPeer> FormWindow::addEdit(const ControlDescription&
     return std::make_unique<Edit>(*edit);
 }
 
-std::unique_ptr<backend::ButtonPeer> FormWindow::addButton(const ControlDescription& row,
-                                                           std::function<void()> onClick)
+std::unique_ptr<backend::ButtonPeer> FormWindow::addButton(const ControlDescription& row, std::function<void()> onClick)
 {
     auto* button = new ButtonWidget(canvas_);
     button->setText(toQString(row.text));

@@ -66,8 +66,7 @@ std::unique_ptr<backend::EditPeer> FormWindow::addEdit(const ControlDescription&
     return std::make_unique<Edit>(*this, row);
 }
 
-std::unique_ptr<backend::ButtonPeer> FormWindow::addButton(const ControlDescription& row,
-                                                           std::function<void()> onClick)
+std::unique_ptr<backend::ButtonPeer> FormWindow::addButton(const ControlDescription& row, std::function<void()> onClick)
 {
     return std::make_unique<Button>(*this, row, std::move(onClick));
 }

@@ -13,7 +13,7 @@ class ControlPeer;
 class LabelPeer;
 class EditPeer;
 class ButtonPeer;
-}
+}  // namespace shell::backend
 
 namespace shell {
 

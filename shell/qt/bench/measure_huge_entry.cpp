@@ -11,8 +11,8 @@
 #include <cstdio>
 
 #include <shell/application.hpp>
-#include <shell/qt/testing/modal.hpp>
 #include <shell/qt/form_window.hpp>
+#include <shell/qt/testing/modal.hpp>
 #include <shell/qt/widgets.hpp>
 
 #include "converter_form.hpp"

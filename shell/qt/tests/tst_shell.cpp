@@ -18,8 +18,8 @@
 
 #include <shell/application.hpp>
 #include <shell/form.hpp>
-#include <shell/qt/testing/modal.hpp>
 #include <shell/qt/form_window.hpp>
+#include <shell/qt/testing/modal.hpp>
 #include <shell/qt/text.hpp>
 #include <shell/qt/widgets.hpp>
 #include <shell/rules.hpp>
