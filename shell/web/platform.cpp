@@ -73,6 +73,7 @@ public:
     Control(val element, std::string text) : element_(std::move(element)), text_(std::move(text)) {}
 
     const val& element() const { return element_; }
+    val& element() { return element_; }
 
     std::string text() const override { return text_; }
 
