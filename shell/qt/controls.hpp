@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "backend.hpp"
+#include "shell/qt/text.hpp"
 #include "shell/qt/widgets.hpp"
 
 namespace shell::qt {
@@ -28,43 +29,45 @@ private:
     QPointer<QWidget> widget_;
 };
 
-class Label final : public Control, public backend::LabelPeer {
+// A kind's peer over its widget, whose text is the widget's own.
+template <class Widget, class Peer>
+class WidgetControl : public Control, public Peer {
 public:
-    explicit Label(LabelWidget& widget) : Control(widget), label_(&widget) {}
+    std::string text() const override { return toUtf8(widget_->text()); }
+    void setText(std::string_view text) override { widget_->setText(toQString(text)); }
 
-    std::string text() const override;
-    void setText(std::string_view text) override;
-    void setBackground(Colour colour) override;
+protected:
+    explicit WidgetControl(Widget& widget) : Control(widget), widget_(&widget) {}
+
+    Widget& typed() const { return *widget_; }
+
+private:
+    QPointer<Widget> widget_;
+};
+
+class Label final : public WidgetControl<LabelWidget, backend::LabelPeer> {
+public:
+    explicit Label(LabelWidget& widget) : WidgetControl(widget) {}
+
+    // Sizes the label to the text at once.
+    void setText(std::string_view text) override { typed().setCaption(toQString(text)); }
+    void setBackground(Colour colour) override { typed().setColor(colour); }
 
     // Screen readers name `field` by this label.
-    void prompt(QWidget& field) { label_->setBuddy(&field); }
-
-private:
-    QPointer<LabelWidget> label_;
+    void prompt(QWidget& field) { typed().setBuddy(&field); }
 };
 
-class Edit final : public Control, public backend::EditPeer {
+class Edit final : public WidgetControl<EditWidget, backend::EditPeer> {
 public:
-    explicit Edit(EditWidget& widget) : Control(widget), edit_(&widget) {}
-
-    std::string text() const override;
-    void setText(std::string_view text) override;
-
-private:
-    QPointer<EditWidget> edit_;
+    explicit Edit(EditWidget& widget) : WidgetControl(widget) {}
 };
 
-class Button final : public Control, public backend::ButtonPeer {
+class Button final : public WidgetControl<ButtonWidget, backend::ButtonPeer> {
 public:
-    explicit Button(ButtonWidget& widget) : Control(widget), button_(&widget) {}
+    explicit Button(ButtonWidget& widget) : WidgetControl(widget) {}
 
-    std::string text() const override;
-    void setText(std::string_view text) override;
     // Clicks the widget, which runs the handler it is connected to.
-    void click() override { button_->click(); }
-
-private:
-    QPointer<ButtonWidget> button_;
+    void click() override { typed().click(); }
 };
 
 // The widget of one of this backend's controls.
