@@ -7,6 +7,7 @@
 #include <QtTest>
 
 #include <shell/application.hpp>
+#include <shell/qt/form_window.hpp>
 #include <shell/qt/testing/main.hpp>
 #include <shell/qt/testing/modal.hpp>
 #include <shell/qt/widgets.hpp>

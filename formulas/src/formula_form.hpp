@@ -4,7 +4,7 @@
 
 #include <shell/form.hpp>
 
-#include "formula_tables.hpp"
+#include "formula_window.hpp"
 
 class TForm1 : public TForm {
 public:

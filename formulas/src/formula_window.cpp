@@ -1,4 +1,4 @@
-#include "formula_tables.hpp"
+#include "formula_window.hpp"
 
 using enum shell::ControlKind;
 

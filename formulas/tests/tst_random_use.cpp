@@ -12,8 +12,10 @@
 
 #include <conversion/conversion.hpp>
 #include <shell/application.hpp>
+#include <shell/qt/form_window.hpp>
 #include <shell/qt/testing/main.hpp>
 #include <shell/qt/testing/random_input.hpp>
+#include <shell/qt/text.hpp>
 #include <shell/qt/widgets.hpp>
 
 #include "formula_form.hpp"

@@ -1,9 +1,11 @@
+#include "shell/qt/form_window.hpp"
+
 #include <QAccessibleWidget>
 #include <QEvent>
 #include <QResizeEvent>
 
-#include "backend.hpp"
-#include "peers.hpp"
+#include "controls.hpp"
+#include "shell/qt/text.hpp"
 #include "shell/qt/widgets.hpp"
 
 namespace shell::qt {
@@ -46,10 +48,73 @@ FormWindow::FormWindow(const FormDescription& description)
     fitCanvas();
 }
 
-void FormWindow::watch(QWidget* control)
+std::unique_ptr<backend::LabelPeer> FormWindow::addLabel(const ControlDescription& row)
 {
-    control->installEventFilter(this);
+    auto* label = new LabelWidget(canvas_);
+    if (row.background.has_value())
+        label->setColor(*row.background);
+    describe(*label, row);
+    label->setCaption(toQString(row.text));  // sizes the label to its text
+    adopt(*label, row);
+    return std::make_unique<Label>(*label);
+}
+
+std::unique_ptr<backend::EditPeer> FormWindow::addEdit(const ControlDescription& row)
+{
+    auto* edit = new EditWidget(canvas_);
+    edit->setText(toQString(row.text));
+    describe(*edit, row);
+    adopt(*edit, row);
+    return std::make_unique<Edit>(*edit);
+}
+
+std::unique_ptr<backend::ButtonPeer> FormWindow::addButton(const ControlDescription& row, std::function<void()> onClick)
+{
+    auto* button = new ButtonWidget(canvas_);
+    button->setText(toQString(row.text));
+    if (onClick)
+        QObject::connect(button, &QAbstractButton::clicked, this, std::move(onClick));
+    describe(*button, row);
+    adopt(*button, row);
+    return std::make_unique<Button>(*button);
+}
+
+void FormWindow::describe(QWidget& control, const ControlDescription& row) const
+{
+    control.setObjectName(toQString(row.name));
+    if (row.font.has_value()) {
+        control.setFont(toQFont(*row.font));
+        if (!row.font->colour.systemWindowText) {
+            QPalette colours = control.palette();
+            colours.setColor(QPalette::WindowText, toQColor(row.font->colour, colours));
+            control.setPalette(colours);
+        }
+    }
+    control.setGeometry(row.left, row.top, row.width, row.height);
+}
+
+void FormWindow::adopt(QWidget& control, const ControlDescription& row)
+{
+    if (!row.tabOrder.has_value())
+        control.setFocusPolicy(Qt::NoFocus);
+    control.installEventFilter(this);
     fitCanvas();
+}
+
+void FormWindow::finish(std::span<backend::ControlPeer* const> tabOrder,
+                        std::span<const std::pair<backend::LabelPeer*, backend::EditPeer*>> promptsForFields)
+{
+    for (const auto& [prompt, field] : promptsForFields)
+        static_cast<Label&>(*prompt).prompt(widgetOf(*field));
+    for (std::size_t i = 1; i < tabOrder.size(); ++i)
+        QWidget::setTabOrder(&widgetOf(*tabOrder[i - 1]), &widgetOf(*tabOrder[i]));
+    if (!tabOrder.empty())
+        widgetOf(*tabOrder.front()).setFocus();
+}
+
+void FormWindow::close()
+{
+    QScrollArea::close();
 }
 
 bool FormWindow::eventFilter(QObject* watched, QEvent* event)
@@ -105,135 +170,9 @@ void FormWindow::fitOuterSize()
     resize(outerSize_ - frame);
 }
 
-// The neutral form's and controls' handles on their widgets.
-
-ControlPeer::ControlPeer(QWidget* widget) : widget_(widget)
-{
-}
-
-std::string ControlPeer::text() const
-{
-    if (auto* label = qobject_cast<QLabel*>(widget_))
-        return toUtf8(label->text());
-    if (auto* edit = qobject_cast<QLineEdit*>(widget_))
-        return toUtf8(edit->text());
-    if (auto* button = qobject_cast<QAbstractButton*>(widget_))
-        return toUtf8(button->text());
-    return {};
-}
-
-void ControlPeer::setText(std::string_view text)
-{
-    if (auto* label = dynamic_cast<Label*>(widget_.data()))
-        label->setCaption(toQString(text));
-    else if (auto* edit = qobject_cast<QLineEdit*>(widget_))
-        edit->setText(toQString(text));
-    else if (auto* button = qobject_cast<QAbstractButton*>(widget_))
-        button->setText(toQString(text));
-}
-
-void ControlPeer::setBackground(Colour colour)
-{
-    if (auto* label = dynamic_cast<Label*>(widget_.data()))
-        label->setColor(colour);
-}
-
-void ControlPeer::click()
-{
-    if (auto* button = qobject_cast<QAbstractButton*>(widget_))
-        button->click();
-}
-
-Bounds ControlPeer::bounds() const
-{
-    const QRect place = widget_->geometry();
-    return {place.x(), place.y(), place.width(), place.height()};
-}
-
-FormPeer::FormPeer(const FormDescription& description) : window_(new FormWindow(description))
-{
-}
-
-FormPeer::~FormPeer()
-{
-    delete window_;
-}
-
-std::unique_ptr<backend::ControlPeer> FormPeer::addControl(const ControlDescription& row, std::function<void()> onClick)
-{
-    QWidget* const canvas = window_->canvas();
-    QWidget* widget = nullptr;
-    Label* label = nullptr;
-    switch (row.kind) {
-    case ControlKind::Label:
-        label = new Label(canvas);
-        if (row.background.has_value())
-            label->setColor(*row.background);
-        widget = label;
-        break;
-    case ControlKind::Edit: {
-        auto* edit = new Edit(canvas);
-        edit->setText(toQString(row.text));
-        widget = edit;
-        break;
-    }
-    case ControlKind::Button: {
-        auto* button = new Button(canvas);
-        button->setText(toQString(row.text));
-        if (onClick)
-            QObject::connect(button, &QAbstractButton::clicked, window_, std::move(onClick));
-        widget = button;
-        break;
-    }
-    }
-    widget->setObjectName(toQString(row.name));
-    if (row.font.has_value()) {
-        widget->setFont(toQFont(*row.font));
-        if (!row.font->colour.systemWindowText) {
-            QPalette colours = widget->palette();
-            colours.setColor(QPalette::WindowText, toQColor(row.font->colour, colours));
-            widget->setPalette(colours);
-        }
-    }
-    widget->setGeometry(row.left, row.top, row.width, row.height);
-    if (label != nullptr)
-        label->setCaption(toQString(row.text));  // sizes the label to its text
-    if (!row.tabOrder.has_value())
-        widget->setFocusPolicy(Qt::NoFocus);
-    window_->watch(widget);
-    return std::make_unique<ControlPeer>(widget);
-}
-
-void FormPeer::finish(std::span<backend::ControlPeer* const> tabOrder,
-                      std::span<const std::pair<backend::ControlPeer*, backend::ControlPeer*>> promptsForFields)
-{
-    for (const auto& [prompt, field] : promptsForFields)
-        if (auto* label = qobject_cast<QLabel*>(&widgetOf(*prompt)))
-            label->setBuddy(&widgetOf(*field));
-    for (std::size_t i = 1; i < tabOrder.size(); ++i)
-        QWidget::setTabOrder(&widgetOf(*tabOrder[i - 1]), &widgetOf(*tabOrder[i]));
-    if (!tabOrder.empty())
-        widgetOf(*tabOrder.front()).setFocus();
-}
-
-void FormPeer::close()
-{
-    window_->close();
-}
-
-QWidget& widgetOf(backend::ControlPeer& peer)
-{
-    return *static_cast<ControlPeer&>(peer).widget();
-}
-
-QWidget& widget(const TControl& control)
-{
-    return widgetOf(control.peer());
-}
-
 FormWindow& window(const TForm& form)
 {
-    return static_cast<FormPeer&>(form.peer()).window();
+    return static_cast<FormWindow&>(form.peer());
 }
 
 }  // namespace shell::qt

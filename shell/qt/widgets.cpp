@@ -11,9 +11,11 @@
 #include <algorithm>
 #include <limits>
 
+#include "shell/qt/text.hpp"
+
 namespace shell::qt {
 
-Label::Label(QWidget* parent) : QLabel(parent)
+LabelWidget::LabelWidget(QWidget* parent) : QLabel(parent)
 {
     setTextFormat(Qt::PlainText);
     setWordWrap(false);
@@ -23,13 +25,13 @@ Label::Label(QWidget* parent) : QLabel(parent)
     setIndent(0);
 }
 
-void Label::setCaption(const QString& caption)
+void LabelWidget::setCaption(const QString& caption)
 {
     setText(caption);
     adjustSize();
 }
 
-void Label::setColor(Colour background)
+void LabelWidget::setColor(Colour background)
 {
     QPalette colours = palette();
     colours.setColor(QPalette::Window, toQColor(background, colours));
@@ -38,7 +40,7 @@ void Label::setColor(Colour background)
 }
 
 // The text's advance by the font's line height; an empty label keeps the size of one blank.
-QSize Label::sizeHint() const
+QSize LabelWidget::sizeHint() const
 {
     const QFontMetrics metrics(font());
     if (isLong(text()))
@@ -48,12 +50,12 @@ QSize Label::sizeHint() const
 }
 
 // Up to here a text is measured and drawn whole, as QLabel does.
-bool Label::isLong(const QString& text)
+bool LabelWidget::isLong(const QString& text)
 {
     return text.size() > 4000;
 }
 
-const Label::Pieces& Label::pieces() const
+const LabelWidget::Pieces& LabelWidget::pieces() const
 {
     const QString current = text();
     // The label's text is shared with the copy kept here while it is unchanged.
@@ -87,7 +89,7 @@ const Label::Pieces& Label::pieces() const
     return pieces_;
 }
 
-void Label::paintEvent(QPaintEvent* event)
+void LabelWidget::paintEvent(QPaintEvent* event)
 {
     if (!isLong(text())) {
         QLabel::paintEvent(event);
@@ -108,24 +110,24 @@ void Label::paintEvent(QPaintEvent* event)
     }
 }
 
-QSize Label::minimumSizeHint() const
+QSize LabelWidget::minimumSizeHint() const
 {
     return sizeHint();
 }
 
-void Label::changeEvent(QEvent* event)
+void LabelWidget::changeEvent(QEvent* event)
 {
     QLabel::changeEvent(event);
     if (event->type() == QEvent::FontChange)
         adjustSize();
 }
 
-Edit::Edit(QWidget* parent) : QLineEdit(parent)
+EditWidget::EditWidget(QWidget* parent) : QLineEdit(parent)
 {
     setMaxLength(std::numeric_limits<int>::max());
 }
 
-Button::Button(QWidget* parent) : QPushButton(parent)
+ButtonWidget::ButtonWidget(QWidget* parent) : QPushButton(parent)
 {
     // Makes Enter click the focused button and draws it as the default one while it has
     // the focus; no button is the window's default button.
@@ -153,7 +155,7 @@ bool hasBlockingModifier(const QKeyEvent* event)
 
 }  // namespace
 
-void Button::keyPressEvent(QKeyEvent* event)
+void ButtonWidget::keyPressEvent(QKeyEvent* event)
 {
     if (isClickKey(event) && hasBlockingModifier(event)) {
         event->ignore();
@@ -162,7 +164,7 @@ void Button::keyPressEvent(QKeyEvent* event)
     QPushButton::keyPressEvent(event);
 }
 
-void Button::keyReleaseEvent(QKeyEvent* event)
+void ButtonWidget::keyReleaseEvent(QKeyEvent* event)
 {
     // A Space released with a modifier still ends a press that began without one.
     if (isClickKey(event) && hasBlockingModifier(event) && !isDown()) {
@@ -170,48 +172,6 @@ void Button::keyReleaseEvent(QKeyEvent* event)
         return;
     }
     QPushButton::keyReleaseEvent(event);
-}
-
-QColor toQColor(Colour colour, const QPalette& palette)
-{
-    if (colour.systemWindowText)
-        return palette.color(QPalette::Active, QPalette::WindowText);
-    return {colour.red, colour.green, colour.blue};
-}
-
-namespace {
-
-// Metric-compatible free faces for the window tables' Windows faces, used when the face
-// itself is not installed.
-void registerFontSubstitutes()
-{
-    static const bool registered = [] {
-        QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
-        QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
-        return true;
-    }();
-    (void)registered;
-}
-
-}  // namespace
-
-QFont toQFont(const FontDescription& font)
-{
-    registerFontSubstitutes();
-    QFont result(QString::fromUtf8(font.face.data(), static_cast<qsizetype>(font.face.size())));
-    result.setPixelSize(font.height);
-    return result;
-}
-
-QString toQString(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-std::string toUtf8(const QString& text)
-{
-    const QByteArray bytes = text.toUtf8();
-    return {bytes.constData(), static_cast<std::size_t>(bytes.size())};
 }
 
 }  // namespace shell::qt

@@ -1,7 +1,5 @@
 #include "shell/application.hpp"
 
-#include <cstdio>
-
 #include "backend.hpp"
 #include "shell/dialog_stand_in.hpp"
 #include "shell/error.hpp"

@@ -8,35 +8,50 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "shell/controls.hpp"
 #include "shell/description.hpp"
 
 namespace shell::backend {
 
+// What every kind of control has. The kinds below add their own operations; a backend's
+// control classes share one implementation of these, hence the virtual base.
 class ControlPeer {
 public:
     virtual ~ControlPeer() = default;
     virtual std::string text() const = 0;
-    // Labels size themselves to the new text and are repainted at once.
     virtual void setText(std::string_view text) = 0;
-    // Labels: the colour painted behind the text.
-    virtual void setBackground(Colour colour) = 0;
-    // Buttons: runs the click as the user's click does.
-    virtual void click() = 0;
     virtual Bounds bounds() const = 0;
+};
+
+// A label sizes itself to a new text and is repainted at once.
+class LabelPeer : public virtual ControlPeer {
+public:
+    // The colour painted behind the text.
+    virtual void setBackground(Colour colour) = 0;
+};
+
+class EditPeer : public virtual ControlPeer {};
+
+class ButtonPeer : public virtual ControlPeer {
+public:
+    // Runs the click as the user's click does.
+    virtual void click() = 0;
 };
 
 class FormPeer {
 public:
     virtual ~FormPeer() = default;
-    // Makes one control of the row's kind, place, font and text. A button's `onClick` runs
-    // its handler through the shell's dispatch point and throws nothing.
-    virtual std::unique_ptr<ControlPeer> addControl(const ControlDescription& row, std::function<void()> onClick) = 0;
+    // Each makes one control of its kind with the row's place, font and text. A button's
+    // `onClick` runs its handler through the shell's dispatch point and throws nothing.
+    virtual std::unique_ptr<LabelPeer> addLabel(const ControlDescription& row) = 0;
+    virtual std::unique_ptr<EditPeer> addEdit(const ControlDescription& row) = 0;
+    virtual std::unique_ptr<ButtonPeer> addButton(const ControlDescription& row, std::function<void()> onClick) = 0;
     // Called once, after every control: the controls that take the focus, in tab order
     // (the first gets the focus at start), and the labels that name entry fields.
     virtual void finish(std::span<ControlPeer* const> tabOrder,
-                        std::span<const std::pair<ControlPeer*, ControlPeer*>> promptsForFields) = 0;
+                        std::span<const std::pair<LabelPeer*, EditPeer*>> promptsForFields) = 0;
     virtual void close() = 0;
 };
 
@@ -68,6 +83,11 @@ public:
     virtual std::string inputBox(const std::string& caption, const std::string& prompt,
                                  const std::string& defaultText) = 0;
 };
+
+// The last guard of every callback of a platform's event loop: reports the exception being
+// handled through the application's error handling, or on the standard error stream when
+// there is no application, and throws nothing. Call only inside a catch block.
+void reportEscapedError() noexcept;
 
 // Implemented by the backend: the platform of this program, started with the program's
 // name only.

@@ -2,9 +2,7 @@
 
 #include "backend.hpp"
 
-TControl::TControl(std::string_view name, std::unique_ptr<shell::backend::ControlPeer> peer)
-    : name_(name),
-      peer_(std::move(peer))
+TControl::TControl(std::string_view name, shell::backend::ControlPeer& peer) : name_(name), peer_(peer)
 {
 }
 
@@ -12,56 +10,66 @@ TControl::~TControl() = default;
 
 shell::Bounds TControl::BoundsRect() const
 {
-    return peer_->bounds();
+    return peer_.bounds();
 }
 
-TLabel::TLabel(std::string_view name, std::unique_ptr<shell::backend::ControlPeer> peer, shell::Colour color)
-    : TControl(name, std::move(peer)),
+TLabel::TLabel(std::string_view name, std::unique_ptr<shell::backend::LabelPeer> peer, shell::Colour color)
+    : TControl(name, *peer),
+      peer_(std::move(peer)),
       color_(color)
 {
 }
 
+TLabel::~TLabel() = default;
+
 std::string TLabel::Caption() const
 {
-    return peer().text();
+    return peer_->text();
 }
 
 void TLabel::SetCaption(std::string_view caption)
 {
-    peer().setText(caption);
+    peer_->setText(caption);
 }
 
 void TLabel::SetColor(shell::Colour background)
 {
     color_ = background;
-    peer().setBackground(background);
+    peer_->setBackground(background);
 }
 
-TEdit::TEdit(std::string_view name, std::unique_ptr<shell::backend::ControlPeer> peer) : TControl(name, std::move(peer))
+TEdit::TEdit(std::string_view name, std::unique_ptr<shell::backend::EditPeer> peer)
+    : TControl(name, *peer),
+      peer_(std::move(peer))
 {
 }
+
+TEdit::~TEdit() = default;
 
 std::string TEdit::Text() const
 {
-    return peer().text();
+    return peer_->text();
 }
 
 void TEdit::SetText(std::string_view text)
 {
-    peer().setText(text);
+    peer_->setText(text);
 }
 
-TButton::TButton(std::string_view name, std::unique_ptr<shell::backend::ControlPeer> peer)
-    : TControl(name, std::move(peer))
+TButton::TButton(std::string_view name, std::unique_ptr<shell::backend::ButtonPeer> peer)
+    : TControl(name, *peer),
+      peer_(std::move(peer))
 {
 }
+
+TButton::~TButton() = default;
 
 std::string TButton::Caption() const
 {
-    return peer().text();
+    return peer_->text();
 }
 
 void TButton::Click()
 {
-    peer().click();
+    peer_->click();
 }

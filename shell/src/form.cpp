@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <exception>
 #include <utility>
 
 #include "backend.hpp"
@@ -16,14 +17,7 @@ void dispatch(const TForm::Handler& handler) noexcept
     try {
         handler();
     } catch (...) {
-        try {
-            if (TApplication* application = TApplication::instance())
-                application->HandleException(std::current_exception());
-            else
-                std::fputs("An error left a click handler with no application to report it\n", stderr);
-        } catch (...) {
-            std::fputs("An error could not be reported\n", stderr);
-        }
+        shell::backend::reportEscapedError();
     }
 }
 
@@ -36,6 +30,19 @@ shell::backend::Platform& platform()
 }
 
 }  // namespace
+
+void shell::backend::reportEscapedError() noexcept
+{
+    try {
+        if (TApplication* application = TApplication::instance()) {
+            application->HandleException(std::current_exception());
+            return;
+        }
+        std::fputs("An error reached the event loop with no application to report it\n", stderr);
+    } catch (...) {
+        std::fputs("An error could not be reported\n", stderr);
+    }
+}
 
 TForm::TForm(const shell::FormDescription& description, std::initializer_list<HandlerBinding> handlers)
     : description_(description),
@@ -51,17 +58,16 @@ TForm::TForm(const shell::FormDescription& description, std::initializer_list<Ha
                                        std::string(row.name));
             onClick = [handler = binding->handler] { dispatch(handler); };
         }
-        auto peer = peer_->addControl(row, std::move(onClick));
         switch (row.kind) {
         case shell::ControlKind::Label:
-            controls_.push_back(
-                std::make_unique<TLabel>(row.name, std::move(peer), row.background.value_or(description.background)));
+            controls_.push_back(std::make_unique<TLabel>(row.name, peer_->addLabel(row),
+                                                         row.background.value_or(description.background)));
             break;
         case shell::ControlKind::Edit:
-            controls_.push_back(std::make_unique<TEdit>(row.name, std::move(peer)));
+            controls_.push_back(std::make_unique<TEdit>(row.name, peer_->addEdit(row)));
             break;
         case shell::ControlKind::Button:
-            controls_.push_back(std::make_unique<TButton>(row.name, std::move(peer)));
+            controls_.push_back(std::make_unique<TButton>(row.name, peer_->addButton(row, std::move(onClick))));
             break;
         }
     }
@@ -78,7 +84,7 @@ TForm::TForm(const shell::FormDescription& description, std::initializer_list<Ha
         tabOrder.push_back(&control<TControl>(row->name).peer());
 
     // Screen readers announce an entry field with the label that prompts for it.
-    std::vector<std::pair<shell::backend::ControlPeer*, shell::backend::ControlPeer*>> prompts;
+    std::vector<std::pair<shell::backend::LabelPeer*, shell::backend::EditPeer*>> prompts;
     for (const shell::ControlDescription& row : description.controls)
         if (!row.promptFor.empty())
             prompts.emplace_back(&control<TLabel>(row.name).peer(), &control<TEdit>(row.promptFor).peer());

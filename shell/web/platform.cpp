@@ -67,37 +67,20 @@ EM_ASYNC_JS(char*, askInput, (const char* caption, const char* prompt, const cha
     return copy;
 });
 
-class Control final : public backend::ControlPeer {
+// What the three kinds share: the element, its text and its place.
+class Control : public virtual backend::ControlPeer {
 public:
-    Control(val element, ControlKind kind, std::string text, std::function<void()> onClick)
-        : element_(std::move(element)),
-          kind_(kind),
-          text_(std::move(text)),
-          onClick_(std::move(onClick))
-    {
-    }
+    Control(val element, std::string text) : element_(std::move(element)), text_(std::move(text)) {}
 
     const val& element() const { return element_; }
+    val& element() { return element_; }
 
-    std::string text() const override
-    {
-        if (kind_ == ControlKind::Edit)
-            return element_["value"].as<std::string>();
-        return text_;
-    }
+    std::string text() const override { return text_; }
 
     void setText(std::string_view text) override
     {
         text_ = text;
-        element_.set(kind_ == ControlKind::Edit ? "value" : "textContent", text_);
-    }
-
-    void setBackground(Colour colour) override { element_["style"].set("backgroundColor", cssColour(colour)); }
-
-    void click() override
-    {
-        if (onClick_)
-            onClick_();
+        element_.set("textContent", text_);
     }
 
     Bounds bounds() const override
@@ -108,8 +91,40 @@ public:
 
 private:
     val element_;
-    ControlKind kind_;
     std::string text_;
+};
+
+class Label final : public Control, public backend::LabelPeer {
+public:
+    using Control::Control;
+
+    void setBackground(Colour colour) override { element()["style"].set("backgroundColor", cssColour(colour)); }
+};
+
+// The field's text is its value, which the user changes.
+class Edit final : public Control, public backend::EditPeer {
+public:
+    using Control::Control;
+
+    std::string text() const override { return element()["value"].as<std::string>(); }
+    void setText(std::string_view text) override { element().set("value", std::string(text)); }
+};
+
+class Button final : public Control, public backend::ButtonPeer {
+public:
+    Button(val element, std::string text, std::function<void()> onClick)
+        : Control(std::move(element), std::move(text)),
+          onClick_(std::move(onClick))
+    {
+    }
+
+    void click() override
+    {
+        if (onClick_)
+            onClick_();
+    }
+
+private:
     std::function<void()> onClick_;
 };
 
@@ -133,27 +148,31 @@ public:
         desktop().call<void>("removeWindow");
     }
 
-    std::unique_ptr<backend::ControlPeer> addControl(const ControlDescription& row,
-                                                     std::function<void()> onClick) override
+    std::unique_ptr<backend::LabelPeer> addLabel(const ControlDescription& row) override
     {
-        const auto index = static_cast<std::size_t>(&row - description_.controls.data());
-        val element = byId(std::string(row.name));
-        if (element.isNull()) {
-            element = made(controlElement(description_, index));
-            client_.call<void>("appendChild", element);
-        }
+        return std::make_unique<Label>(element(row), std::string(row.text));
+    }
+
+    std::unique_ptr<backend::EditPeer> addEdit(const ControlDescription& row) override
+    {
+        return std::make_unique<Edit>(element(row), std::string(row.text));
+    }
+
+    std::unique_ptr<backend::ButtonPeer> addButton(const ControlDescription& row,
+                                                   std::function<void()> onClick) override
+    {
         if (onClick)
-            clicks_.emplace_back(index, onClick);
-        return std::make_unique<Control>(element, row.kind, std::string(row.text), std::move(onClick));
+            clicks_.emplace_back(index(row), onClick);
+        return std::make_unique<Button>(element(row), std::string(row.text), std::move(onClick));
     }
 
     void finish(std::span<backend::ControlPeer* const> tabOrder,
-                std::span<const std::pair<backend::ControlPeer*, backend::ControlPeer*>>) override
+                std::span<const std::pair<backend::LabelPeer*, backend::EditPeer*>>) override
     {
         // The prompts already name their fields (aria-labelledby, from the description).
         val order = val::array();
         for (backend::ControlPeer* peer : tabOrder)
-            order.call<void>("push", static_cast<Control*>(peer)->element());
+            order.call<void>("push", dynamic_cast<Control&>(*peer).element());
         desktop().call<void>("finishWindow", order);
     }
 
@@ -167,6 +186,22 @@ public:
     }
 
 private:
+    std::size_t index(const ControlDescription& row) const
+    {
+        return static_cast<std::size_t>(&row - description_.controls.data());
+    }
+
+    // The row's element of the page, or one made from the row and added to the client area.
+    val element(const ControlDescription& row) const
+    {
+        val element = byId(std::string(row.name));
+        if (element.isNull()) {
+            element = made(controlElement(description_, index(row)));
+            client_.call<void>("appendChild", element);
+        }
+        return element;
+    }
+
     const FormDescription& description_;
     val client_ = val::undefined();
     std::vector<std::pair<std::size_t, std::function<void()>>> clicks_;

@@ -5,7 +5,6 @@
 #include <stdexcept>
 
 #include "button_look.hpp"
-#include "escaped_error.hpp"
 #include "form_window.hpp"
 #include "shell/win32/control_ids.hpp"
 #include "shell/win32/text.hpp"
@@ -17,14 +16,6 @@ namespace {
 
 // The widest (and tallest) window Windows makes.
 constexpr LONG largestWindow = 32767;
-
-std::wstring windowText(HWND window)
-{
-    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
-    const int copied = GetWindowTextW(window, text.data(), static_cast<int>(text.size()));
-    text.resize(static_cast<std::size_t>(copied));
-    return text;
-}
 
 }  // namespace
 
@@ -144,7 +135,7 @@ LRESULT CALLBACK Label::procedure(HWND window, UINT message, WPARAM wParam, LPAR
             return 0;
         }
     } catch (...) {
-        reportEscapedError();
+        backend::reportEscapedError();
         return 0;
     }
     return CallWindowProcW(label->staticProcedure_, window, message, wParam, lParam);

@@ -15,7 +15,8 @@ namespace shell::win32 {
 
 class FormWindow;
 
-class Control : public backend::ControlPeer {
+// What the three kinds share: the window, its text and its place.
+class Control : public virtual backend::ControlPeer {
 public:
     ~Control() override;
     Control(const Control&) = delete;
@@ -23,8 +24,6 @@ public:
 
     std::string text() const override;
     void setText(std::string_view text) override;
-    void setBackground(Colour) override {}
-    void click() override {}
     Bounds bounds() const override;
 
     HWND handle() const { return window_; }
@@ -57,7 +56,7 @@ private:
 // A window is at most 32767 pixels wide, and a result can be wider. Such a label is "wide":
 // its size is the text's, held here, and its window covers only the part of it inside the
 // form's client area and draws that part of the text itself.
-class Label : public Control {
+class Label final : public Control, public backend::LabelPeer {
 public:
     Label(FormWindow& form, const ControlDescription& row, Colour background);
     ~Label() override;
@@ -94,13 +93,13 @@ private:
 };
 
 // An EDIT control of one line with a sunken border and no length limit.
-class Edit : public Control {
+class Edit final : public Control, public backend::EditPeer {
 public:
     Edit(FormWindow& form, const ControlDescription& row);
 };
 
 // A BUTTON control drawn as the default button while it has the focus.
-class Button : public Control {
+class Button final : public Control, public backend::ButtonPeer {
 public:
     Button(FormWindow& form, const ControlDescription& row, std::function<void()> onClick);
 

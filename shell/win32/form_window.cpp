@@ -1,7 +1,6 @@
 #include "form_window.hpp"
 
 #include <algorithm>
-#include <stdexcept>
 
 #include "controls.hpp"
 #include "dpi.hpp"
@@ -18,7 +17,7 @@ constexpr wchar_t className[] = L"TForm1";
 
 HWND handleOf(backend::ControlPeer* peer)
 {
-    return static_cast<Control*>(peer)->handle();
+    return dynamic_cast<Control&>(*peer).handle();
 }
 
 }  // namespace
@@ -58,22 +57,23 @@ FormWindow::~FormWindow()
     }
 }
 
-std::unique_ptr<backend::ControlPeer> FormWindow::addControl(const ControlDescription& row,
-                                                             std::function<void()> onClick)
+std::unique_ptr<backend::LabelPeer> FormWindow::addLabel(const ControlDescription& row)
 {
-    switch (row.kind) {
-    case ControlKind::Label:
-        return std::make_unique<Label>(*this, row, row.background.value_or(description_.background));
-    case ControlKind::Edit:
-        return std::make_unique<Edit>(*this, row);
-    case ControlKind::Button:
-        return std::make_unique<Button>(*this, row, std::move(onClick));
-    }
-    throw std::logic_error("unknown control kind");
+    return std::make_unique<Label>(*this, row, row.background.value_or(description_.background));
+}
+
+std::unique_ptr<backend::EditPeer> FormWindow::addEdit(const ControlDescription& row)
+{
+    return std::make_unique<Edit>(*this, row);
+}
+
+std::unique_ptr<backend::ButtonPeer> FormWindow::addButton(const ControlDescription& row, std::function<void()> onClick)
+{
+    return std::make_unique<Button>(*this, row, std::move(onClick));
 }
 
 void FormWindow::finish(std::span<backend::ControlPeer* const> tabOrder,
-                        std::span<const std::pair<backend::ControlPeer*, backend::ControlPeer*>> promptsForFields)
+                        std::span<const std::pair<backend::LabelPeer*, backend::EditPeer*>> promptsForFields)
 {
     std::vector<HWND> ordered;
     std::transform(tabOrder.begin(), tabOrder.end(), std::back_inserter(ordered), handleOf);

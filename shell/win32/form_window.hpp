@@ -25,10 +25,12 @@ public:
     FormWindow(const FormWindow&) = delete;
     FormWindow& operator=(const FormWindow&) = delete;
 
-    std::unique_ptr<backend::ControlPeer> addControl(const ControlDescription& row,
-                                                     std::function<void()> onClick) override;
+    std::unique_ptr<backend::LabelPeer> addLabel(const ControlDescription& row) override;
+    std::unique_ptr<backend::EditPeer> addEdit(const ControlDescription& row) override;
+    std::unique_ptr<backend::ButtonPeer> addButton(const ControlDescription& row,
+                                                   std::function<void()> onClick) override;
     void finish(std::span<backend::ControlPeer* const> tabOrder,
-                std::span<const std::pair<backend::ControlPeer*, backend::ControlPeer*>> promptsForFields) override;
+                std::span<const std::pair<backend::LabelPeer*, backend::EditPeer*>> promptsForFields) override;
     void close() override;
 
     HWND handle() const { return window_; }

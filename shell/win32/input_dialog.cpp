@@ -9,6 +9,7 @@
 #include "button_look.hpp"
 #include "gdi.hpp"
 #include "shell/inputbox.hpp"
+#include "shell/win32/text.hpp"
 #include "win32_error.hpp"
 
 namespace shell::win32 {
@@ -164,10 +165,7 @@ INT_PTR onCommand(HWND dialog, DialogState& state, WORD id)
 {
     switch (id) {
     case IDOK: {
-        HWND field = GetDlgItem(dialog, fieldId);
-        std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(field)) + 1, L'\0');
-        text.resize(static_cast<std::size_t>(GetWindowTextW(field, text.data(), static_cast<int>(text.size()))));
-        state.result = std::move(text);
+        state.result = windowText(GetDlgItem(dialog, fieldId));
         EndDialog(dialog, IDOK);
         return TRUE;
     }

@@ -3,7 +3,7 @@
 
 #include <windows.h>
 
-#include "escaped_error.hpp"
+#include "backend.hpp"
 
 namespace shell::win32 {
 
@@ -26,7 +26,7 @@ LRESULT CALLBACK ownedWindowProcedure(HWND window, UINT message, WPARAM wParam, 
             return (owner->*handler)(message, wParam, lParam);
         }
     } catch (...) {
-        reportEscapedError();
+        backend::reportEscapedError();
         return 0;
     }
     return DefWindowProcW(window, message, wParam, lParam);

@@ -23,7 +23,9 @@ public:
 
     static TApplication* instance() { return instance_; }
 
-    // No start-up hook is installed, so there is nothing to do.
+    // Kept so that each program's main starts the application in the order of the form
+    // designer's vocabulary (Initialize, CreateForm, Run); this shell installs no start-up
+    // hook, so there is nothing to do.
     void Initialize() {}
 
     // Builds the main window; the application owns it until the program ends.

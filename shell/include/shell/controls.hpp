@@ -10,7 +10,10 @@
 
 namespace shell::backend {
 class ControlPeer;
-}
+class LabelPeer;
+class EditPeer;
+class ButtonPeer;
+}  // namespace shell::backend
 
 namespace shell {
 
@@ -32,46 +35,63 @@ public:
     shell::Bounds BoundsRect() const;
 
     // The platform's control, for the backend and its tests.
-    shell::backend::ControlPeer& peer() const { return *peer_; }
+    shell::backend::ControlPeer& peer() const { return peer_; }
 
 protected:
-    TControl(std::string_view name, std::unique_ptr<shell::backend::ControlPeer> peer);
+    // `peer` is the kind's own, which the derived class owns.
+    TControl(std::string_view name, shell::backend::ControlPeer& peer);
 
 private:
     std::string_view name_;
-    std::unique_ptr<shell::backend::ControlPeer> peer_;
+    shell::backend::ControlPeer& peer_;
 };
 
 // One line of plain text that sizes itself to its text in its own font, at once; an empty
 // label keeps the size of one blank.
 class TLabel : public TControl {
 public:
-    TLabel(std::string_view name, std::unique_ptr<shell::backend::ControlPeer> peer, shell::Colour color);
+    TLabel(std::string_view name, std::unique_ptr<shell::backend::LabelPeer> peer, shell::Colour color);
+    ~TLabel() override;
 
     std::string Caption() const;
     void SetCaption(std::string_view caption);
     shell::Colour Color() const { return color_; }
     void SetColor(shell::Colour background);
 
+    shell::backend::LabelPeer& peer() const { return *peer_; }
+
 private:
+    std::unique_ptr<shell::backend::LabelPeer> peer_;
     shell::Colour color_;
 };
 
 // Single-line entry with no length limit; all text selected when reached by the keyboard.
 class TEdit : public TControl {
 public:
-    TEdit(std::string_view name, std::unique_ptr<shell::backend::ControlPeer> peer);
+    TEdit(std::string_view name, std::unique_ptr<shell::backend::EditPeer> peer);
+    ~TEdit() override;
 
     std::string Text() const;
     void SetText(std::string_view text);
+
+    shell::backend::EditPeer& peer() const { return *peer_; }
+
+private:
+    std::unique_ptr<shell::backend::EditPeer> peer_;
 };
 
 // Push button that clicks on the mouse, and on Space or Enter with no Shift, Ctrl or Alt.
 class TButton : public TControl {
 public:
-    TButton(std::string_view name, std::unique_ptr<shell::backend::ControlPeer> peer);
+    TButton(std::string_view name, std::unique_ptr<shell::backend::ButtonPeer> peer);
+    ~TButton() override;
 
     std::string Caption() const;
     // Runs the click handler as a click by the user would.
     void Click();
+
+    shell::backend::ButtonPeer& peer() const { return *peer_; }
+
+private:
+    std::unique_ptr<shell::backend::ButtonPeer> peer_;
 };

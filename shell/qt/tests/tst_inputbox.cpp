@@ -14,7 +14,7 @@
 #include <shell/inputbox.hpp>
 #include <shell/qt/testing/main.hpp>
 #include <shell/qt/testing/modal.hpp>
-#include <shell/qt/widgets.hpp>
+#include <shell/qt/text.hpp>
 
 namespace {
 

@@ -18,12 +18,14 @@
 
 #include <shell/application.hpp>
 #include <shell/form.hpp>
+#include <shell/qt/form_window.hpp>
 #include <shell/qt/testing/modal.hpp>
+#include <shell/qt/text.hpp>
 #include <shell/qt/widgets.hpp>
 #include <shell/rules.hpp>
 
 using enum shell::ControlKind;
-using LabelWidget = shell::qt::Label;
+using shell::qt::LabelWidget;
 using shell::qt::testing::ModalAnswerer;
 
 namespace {

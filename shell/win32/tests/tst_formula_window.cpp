@@ -2,7 +2,7 @@
 // rejected answers in the error box.
 #include <gtest/gtest.h>
 
-#include "formula_tables.hpp"
+#include "formula_window.hpp"
 #include "program_fixture.hpp"
 
 using namespace driver;

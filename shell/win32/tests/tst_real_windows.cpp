@@ -10,7 +10,7 @@
 #include <string>
 
 #include "converter_windows.hpp"
-#include "formula_tables.hpp"
+#include "formula_window.hpp"
 #include "program_fixture.hpp"
 #include "shell/win32/control_ids.hpp"
 

@@ -87,7 +87,7 @@ protected:
     HWND window() const { return form().handle(); }
     HWND handle(std::string_view name) const
     {
-        return static_cast<shell::win32::Control&>(form_->control<TControl>(name).peer()).handle();
+        return dynamic_cast<shell::win32::Control&>(form_->control<TControl>(name).peer()).handle();
     }
     LONG style(std::string_view name) const { return GetWindowLongW(handle(name), GWL_STYLE); }
 

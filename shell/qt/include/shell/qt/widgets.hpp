@@ -1,14 +1,12 @@
-// The Qt backend's widgets behind the neutral controls and forms, and the way from a neutral
-// control or form to its widget, for this backend and its tests.
+// The Qt widgets behind the neutral controls, and the way from a neutral control to its
+// widget, for this backend and its tests.
 #pragma once
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QString>
 
-#include <string>
 #include <string_view>
 #include <vector>
 
@@ -18,19 +16,13 @@
 
 namespace shell::qt {
 
-QString toQString(std::string_view text);
-std::string toUtf8(const QString& text);
-
-QColor toQColor(Colour colour, const QPalette& palette);
-QFont toQFont(const FontDescription& font);
-
 // One line of plain text that sizes itself to its text in its own font, at once.
 // A text of many thousand characters is measured once and drawn only where it is exposed,
 // in pieces, so that a million characters neither freeze the window nor stop being drawn
 // where one text layout runs out of range (about 8.4 million pixels).
-class Label : public QLabel {
+class LabelWidget : public QLabel {
 public:
-    explicit Label(QWidget* parent = nullptr);
+    explicit LabelWidget(QWidget* parent = nullptr);
 
     void setCaption(const QString& caption);
     void setColor(Colour background);
@@ -58,46 +50,23 @@ private:
 };
 
 // Single-line entry with no length limit; all text selected when reached by the keyboard.
-class Edit : public QLineEdit {
+class EditWidget : public QLineEdit {
 public:
-    explicit Edit(QWidget* parent = nullptr);
+    explicit EditWidget(QWidget* parent = nullptr);
 };
 
 // Push button that clicks on the mouse, and on Space or Enter with no Shift, Ctrl or Alt.
-class Button : public QPushButton {
+class ButtonWidget : public QPushButton {
 public:
-    explicit Button(QWidget* parent = nullptr);
+    explicit ButtonWidget(QWidget* parent = nullptr);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
 };
 
-// The window: a scroll area whose canvas, the client area, holds the controls.
-class FormWindow : public QScrollArea {
-public:
-    explicit FormWindow(const FormDescription& description);
-
-    QWidget* canvas() const { return canvas_; }
-    void watch(QWidget* control);
-
-protected:
-    bool event(QEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-
-private:
-    void fitCanvas();
-    void fitOuterSize();
-
-    QWidget* canvas_;
-    QSize outerSize_;
-    bool outerSizeFitted_ = false;
-};
-
-// The widget of a neutral control or form.
+// The widget of a neutral control.
 QWidget& widget(const TControl& control);
-FormWindow& window(const TForm& form);
 
 template <class Widget>
 Widget* widget(const TForm& form, std::string_view name)

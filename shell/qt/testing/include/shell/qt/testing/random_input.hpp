@@ -11,6 +11,7 @@
 #include <QtTest>
 
 #include <shell/form.hpp>
+#include <shell/qt/form_window.hpp>
 #include <shell/qt/testing/modal.hpp>
 #include <shell/qt/widgets.hpp>
 
