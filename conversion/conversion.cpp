@@ -28,7 +28,7 @@ constexpr int hexDigit(char c)
     return -1;
 }
 
-constexpr std::array<std::uint64_t, 20> kPow10 = [] {
+constexpr std::array<std::uint64_t, 20> powersOfTen = [] {
     std::array<std::uint64_t, 20> p{};
     p[0] = 1;
     for (std::size_t i = 1; i < p.size(); ++i)
@@ -40,7 +40,7 @@ constexpr std::array<std::uint64_t, 20> kPow10 = [] {
 int digitCount(std::uint64_t v)
 {
     int count = 1;
-    while (count < 20 && v >= kPow10[static_cast<std::size_t>(count)])
+    while (count < 20 && v >= powersOfTen[static_cast<std::size_t>(count)])
         ++count;
     return count;
 }
@@ -55,7 +55,7 @@ std::uint64_t scaledQuotient(std::uint64_t numerator, int shift, std::uint64_t d
     std::uint64_t remainder = numerator % denominator;
     while (shift > 0) {
         const int step = shift < 9 ? shift : 9;
-        const std::uint64_t scale = kPow10[static_cast<std::size_t>(step)];
+        const std::uint64_t scale = powersOfTen[static_cast<std::size_t>(step)];
         const std::uint64_t widened = remainder * scale;
         quotient = quotient * scale + widened / denominator;
         remainder = widened % denominator;
@@ -182,13 +182,13 @@ void appendFixed(std::string& text, Quotient value, std::string_view decimalSepa
     // Round to 18 digits by the 19th, then cut to 15 by the 16th; each step may carry into
     // a new leading digit.
     std::uint64_t digits = digits19 / 10 + (digits19 % 10 >= 5 ? 1 : 0);
-    if (digits == kPow10[18]) {
-        digits = kPow10[17];
+    if (digits == powersOfTen[18]) {
+        digits = powersOfTen[17];
         ++exponent;
     }
     digits = digits / 1000 + (digits / 100 % 10 >= 5 ? 1 : 0);
-    if (digits == kPow10[15]) {
-        digits = kPow10[14];
+    if (digits == powersOfTen[15]) {
+        digits = powersOfTen[14];
         ++exponent;
     }
     if (exponent < -3 || exponent > 15)

@@ -16,7 +16,7 @@ using kazcalc::testing::rowName;
 using conversion::FloatToStr;
 using conversion::Quotient;
 
-constexpr std::int64_t kTwoTo32 = std::int64_t{1} << 32;
+constexpr std::int64_t twoTo32 = std::int64_t{1} << 32;
 
 struct Shown {
     const char* name;
@@ -78,8 +78,8 @@ INSTANTIATE_TEST_SUITE_P(Rounding, Display, testing::Values(
     Shown{"carry_through_nines", {19999999999999995, 10000}, ".", "2000000000000"},
     Shown{"trailing_zeros_removed", {12500, 1000}, ".", "12.5"},
     Shown{"exact_binary_fraction", {1, 1024}, ".", "0.0009765625"},
-    Shown{"nearly_one", {kTwoTo32 - 1, kTwoTo32}, ".", "0.999999999767169"},
-    Shown{"one_from_largest_denominator", {kTwoTo32, kTwoTo32}, ".", "1"}),
+    Shown{"nearly_one", {twoTo32 - 1, twoTo32}, ".", "0.999999999767169"},
+    Shown{"one_from_largest_denominator", {twoTo32, twoTo32}, ".", "1"}),
     rowName<Shown>);
 // clang-format on
 
@@ -111,13 +111,13 @@ INSTANTIATE_TEST_SUITE_P(OutOfFixedRange, DisplayErrors, testing::Values(
     Unshowable{"largest_numerator", {INT64_MAX, 1}},
     Unshowable{"smallest_numerator", {INT64_MIN, 1}},
     Unshowable{"four_zeros_after_the_point", {1, 100000}},
-    Unshowable{"smallest_step", {1, kTwoTo32}}),
+    Unshowable{"smallest_step", {1, twoTo32}}),
     rowName<Unshowable>);
 // clang-format on
 
 TEST(DisplayDenominator, OutsideOneToTwoTo32IsRefused)
 {
-    for (const std::int64_t denominator : {std::int64_t{0}, std::int64_t{-1}, kTwoTo32 + 1}) {
+    for (const std::int64_t denominator : {std::int64_t{0}, std::int64_t{-1}, twoTo32 + 1}) {
         EXPECT_THROW(FloatToStr({1, denominator}, "."), std::invalid_argument) << denominator;
     }
 }
