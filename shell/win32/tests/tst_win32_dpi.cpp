@@ -94,7 +94,7 @@ TEST_P(DpiSources, GiveTheSameWindow)
     TForm form(description, {});
     auto& window = static_cast<shell::win32::FormWindow&>(form.peer());
     const auto handle = [&](std::string_view control) {
-        return static_cast<shell::win32::Control&>(form.control<TControl>(control).peer()).handle();
+        return dynamic_cast<shell::win32::Control&>(form.control<TControl>(control).peer()).handle();
     };
     EXPECT_EQ(shell::win32::windowDpi(window.handle()), screenDpi);
     EXPECT_EQ(window.dpi(), screenDpi);
