@@ -30,7 +30,8 @@ globalThis.kazcalcDesktop = (function () {
   let modalOpen = false;
 
   // The locale's decimal separator, read by a worker (separator.js) while the program starts;
-  // asked for before the worker has answered, it is read here.
+  // asked for before the worker has answered, it is read here, at the cost of the page's thread
+  // loading the number formats (the worker's file is not loaded into the page: one download).
   let separator = null;
   readSeparatorAside();
   window.addEventListener('languagechange', () => { separator = null; readSeparatorAside(); });
@@ -52,7 +53,12 @@ globalThis.kazcalcDesktop = (function () {
 
   function decimalSeparator() {
     if (separator === null) {
-      separator = typeof kazcalcDecimalSeparatorOf === 'function' ? kazcalcDecimalSeparatorOf(navigator.language) : '';
+      try {
+        const decimal = new Intl.NumberFormat(navigator.language).formatToParts(1.5).find((part) => part.type === 'decimal');
+        separator = decimal ? decimal.value : '';
+      } catch (error) {
+        separator = '.';  // no valid language tag (WebKitGTK in the POSIX locale says "C"): the point
+      }
     }
     return separator;
   }

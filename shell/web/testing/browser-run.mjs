@@ -28,7 +28,7 @@ const pages = mkdtempSync(path.join(os.tmpdir(), 'kazcalc-run-'));
 writeFileSync(path.join(pages, 'run.html'), `<!DOCTYPE html>
 <html lang="kk"><head><meta charset="utf-8"><title>${name}</title><link rel="icon" href="icons/kazcalc.svg">
 <link rel="stylesheet" href="kazcalc.css">
-<script src="run-setup.js"></script><script src="separator.js"></script><script src="desktop.js"></script>
+<script src="run-setup.js"></script><script src="desktop.js"></script>
 <script src="program/${name}"></script></head><body></body></html>\n`);
 const environment = Object.fromEntries(Object.entries(process.env).filter(([name]) => name.startsWith('KAZCALC_')));
 writeFileSync(path.join(pages, 'run-setup.js'), `var Module = {
