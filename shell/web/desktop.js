@@ -197,8 +197,11 @@ globalThis.kazcalcDesktop = (function () {
     if (!win) return;
     programReady = true;
     if (!win.contains(document.activeElement) && tabOrder.length > 0) tabOrder[0].focus();
-    const ready = document.fonts && document.fonts.ready ? document.fonts.ready : Promise.resolve();
-    ready.then(() => { root.dataset.state = 'running'; });
+    // "running" once the window's fonts are in. They are not preloaded, so that the window
+    // shows at once in the local fonts; each face is asked for here, so that the state does not
+    // wait on a layout to start its download.
+    const faces = document.fonts ? Array.from(document.fonts, (face) => face.load()) : [];
+    Promise.allSettled(faces).then(() => { root.dataset.state = 'running'; });
     handlePendingClicks();
   }
 

@@ -76,7 +76,10 @@ async function run(browser, url, tracePath)
             (await cdp.send('Runtime.evaluate', { expression, returnByValue: true })).result.value;
         await page.goto(url, { waitUntil: 'commit' });
         const end = Date.now() + 60000;
-        while (await ask('document.documentElement.dataset.state') !== 'running') {
+        // A program page says when its program runs; any other page (a floor page, for
+        // comparison) is waited for until it has loaded.
+        const started = `(document.documentElement.dataset.state ?? (document.readyState === 'complete' && 'running'))`;
+        while (await ask(started) !== 'running') {
             if (Date.now() > end)
                 throw new Error(`${url}: the program did not start`);
             await new Promise((resolve) => setTimeout(resolve, 100));
