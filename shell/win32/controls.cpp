@@ -114,10 +114,12 @@ Label::Label(FormWindow& form, const ControlDescription& row, Colour background)
         reinterpret_cast<WNDPROC>(SetWindowLongPtrW(handle(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(procedure)));
     if (size_.cx > largestWindow || size_.cy > largestWindow)
         fitText();
+    form.labels().add(*this);
 }
 
 Label::~Label()
 {
+    form().labels().remove(*this);
     if (IsWindow(handle())) {
         SetWindowLongPtrW(handle(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(staticProcedure_));
         SetWindowLongPtrW(handle(), GWLP_USERDATA, 0);
@@ -293,6 +295,12 @@ Button::Button(FormWindow& form, const ControlDescription& row, std::function<vo
     // With no default button in the window, the button with the focus is the one Enter
     // presses, and it looks so.
     showAsDefaultWhileFocused(handle());
+    form.buttons().add(*this);
+}
+
+Button::~Button()
+{
+    form().buttons().remove(*this);
 }
 
 void Button::click()

@@ -102,6 +102,7 @@ public:
 class Button final : public Control, public backend::ButtonPeer {
 public:
     Button(FormWindow& form, const ControlDescription& row, std::function<void()> onClick);
+    ~Button() override;
 
     // Runs the click handler, as BN_CLICKED does; the handler throws nothing.
     void click() override;
