@@ -4,7 +4,6 @@
 #include <QEvent>
 #include <QResizeEvent>
 
-#include <stdexcept>
 #include <vector>
 
 #include "controls.hpp"
@@ -30,16 +29,6 @@ QAccessibleInterface* formAccessible(const QString& className, QObject* object)
             if (form == object)
                 return new QAccessibleWidget(form, QAccessible::Window);
     return nullptr;
-}
-
-// The control of that kind the form made for `peer`.
-template <class Kind>
-Kind& madeFor(const backend::Roster<Kind>& controls, const backend::ControlPeer& peer)
-{
-    Kind* control = controls.find(peer);
-    if (control == nullptr)
-        throw std::logic_error("the control is not one of this form's");
-    return *control;
 }
 
 }  // namespace
@@ -132,7 +121,7 @@ void FormWindow::finish(std::span<backend::ControlPeer* const> tabOrder,
                         std::span<const std::pair<backend::LabelPeer*, backend::EditPeer*>> promptsForFields)
 {
     for (const auto& [prompt, field] : promptsForFields)
-        madeFor(labels_, *prompt).prompt(widgetOf(*field));
+        labels_.of(*prompt).prompt(widgetOf(*field));
     for (std::size_t i = 1; i < tabOrder.size(); ++i)
         QWidget::setTabOrder(&widgetOf(*tabOrder[i - 1]), &widgetOf(*tabOrder[i]));
     if (!tabOrder.empty())
@@ -199,22 +188,22 @@ void FormWindow::fitOuterSize()
 
 QWidget& FormWindow::widgetOf(const backend::ControlPeer& peer) const
 {
-    return madeFor(controls_, peer).widget();
+    return controls_.of(peer).widget();
 }
 
 LabelWidget& FormWindow::widgetOf(const backend::LabelPeer& peer) const
 {
-    return madeFor(labels_, peer).typed();
+    return labels_.of(peer).typed();
 }
 
 EditWidget& FormWindow::widgetOf(const backend::EditPeer& peer) const
 {
-    return madeFor(edits_, peer).typed();
+    return edits_.of(peer).typed();
 }
 
 ButtonWidget& FormWindow::widgetOf(const backend::ButtonPeer& peer) const
 {
-    return madeFor(buttons_, peer).typed();
+    return buttons_.of(peer).typed();
 }
 
 FormWindow& window(const TForm& form)

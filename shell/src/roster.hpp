@@ -4,6 +4,7 @@
 #pragma once
 
 #include <algorithm>
+#include <stdexcept>
 #include <vector>
 
 #include "backend.hpp"
@@ -16,10 +17,13 @@ public:
     void add(Kind& member) { members_.push_back(&member); }
     void remove(const Kind& member) { std::erase(members_, &member); }
 
-    // The member that is `peer`, or nullptr.
-    Kind* find(const ControlPeer& peer) const
+    // The member that is `peer`; std::logic_error when it is another form's.
+    Kind& of(const ControlPeer& peer) const
     {
-        return findIf([&peer](const Kind& member) { return &member == &peer; });
+        Kind* member = findIf([&peer](const Kind& m) { return &m == &peer; });
+        if (member == nullptr)
+            throw std::logic_error("the control is not one of this form's");
+        return *member;
     }
 
     // The first member `match` holds for, or nullptr.

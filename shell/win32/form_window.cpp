@@ -1,7 +1,6 @@
 #include "form_window.hpp"
 
 #include <algorithm>
-#include <stdexcept>
 
 #include "controls.hpp"
 #include "dpi.hpp"
@@ -97,10 +96,7 @@ void FormWindow::close()
 
 HWND FormWindow::handleOf(const backend::ControlPeer& peer) const
 {
-    const Control* control = controls_.find(peer);
-    if (control == nullptr)
-        throw std::logic_error("the control is not one of this form's");
-    return control->handle();
+    return controls_.of(peer).handle();
 }
 
 Button* FormWindow::buttonOf(HWND window) const
