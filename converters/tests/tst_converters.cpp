@@ -34,11 +34,11 @@ struct ShownForm {
     explicit ShownForm(const QString& name)
         : form(windowNamed(name)),
           window(shell::qt::window(form)),
-          Edit1(shell::qt::widget<QLineEdit>(form, "Edit1")),
-          Button1(shell::qt::widget<QPushButton>(form, "Button1")),
-          Button2(shell::qt::widget<QPushButton>(form, "Button2")),
-          Label2(shell::qt::widget<QLabel>(form, "Label2")),
-          Label3(shell::qt::widget<QLabel>(form, "Label3"))
+          Edit1(&shell::qt::edit(form, "Edit1")),
+          Button1(&shell::qt::button(form, "Button1")),
+          Button2(&shell::qt::button(form, "Button2")),
+          Label2(&shell::qt::label(form, "Label2")),
+          Label3(&shell::qt::label(form, "Label3"))
     {
         window.show();
     }
@@ -114,7 +114,7 @@ void ConvertersTest::windowFromTable()
     QVERIFY(QTest::qWaitForWindowExposed(&form.window));
     QCOMPARE(form.window.windowTitle(), QStringLiteral("Form1"));
 
-    auto* widget = shell::qt::widget<QWidget>(form.form, control.toStdString());
+    auto* widget = &shell::qt::widget(form.form, control.toStdString());
     QCOMPARE(widget->pos(), geometry.topLeft());
     // Labels size themselves; the faces are metric-compatible, so within a few pixels
     // (2 % of a long text, for the hinting of each glyph).
@@ -161,7 +161,7 @@ void ConvertersTest::startState()
     const char* order[] = {"Button1", "Button2", "Edit1"};
     for (const char* next : order) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), shell::qt::widget<QWidget>(form.form, next));
+        QCOMPARE(QApplication::focusWidget(), &shell::qt::widget(form.form, next));
     }
     // The entry field is announced with its prompt.
     QCOMPARE(QAccessible::queryAccessibleInterface(form.Edit1)->text(QAccessible::Name), form.Label2->text());

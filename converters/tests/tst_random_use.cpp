@@ -39,9 +39,9 @@ void RandomUseTest::randomUse()
     randomuse::ModalCloser closer(random);
     TForm1 form(window);
     shell::qt::FormWindow& shown = shell::qt::window(form);
-    auto* const edit = shell::qt::widget<QLineEdit>(form, "Edit1");
-    auto* const calculate = shell::qt::widget<QPushButton>(form, "Button1");
-    auto* const result = shell::qt::widget<QLabel>(form, "Label3");
+    auto* const edit = &shell::qt::edit(form, "Edit1");
+    auto* const calculate = &shell::qt::button(form, "Button1");
+    auto* const result = &shell::qt::label(form, "Label3");
     shown.show();
     QVERIFY(QTest::qWaitForWindowExposed(&shown));
 

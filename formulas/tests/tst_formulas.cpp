@@ -29,12 +29,12 @@ enum class Closing { Enter, OkButton, CancelButton, Escape, Frame };
 struct ShownForm {
     ShownForm()
         : window(shell::qt::window(form)),
-          Label1(shell::qt::widget<QLabel>(form, "Label1")),
-          Label2(shell::qt::widget<QLabel>(form, "Label2")),
-          Label3(shell::qt::widget<QLabel>(form, "Label3")),
-          Label4(shell::qt::widget<QLabel>(form, "Label4")),
-          Button1(shell::qt::widget<QPushButton>(form, "Button1")),
-          Button2(shell::qt::widget<QPushButton>(form, "Button2"))
+          Label1(&shell::qt::label(form, "Label1")),
+          Label2(&shell::qt::label(form, "Label2")),
+          Label3(&shell::qt::label(form, "Label3")),
+          Label4(&shell::qt::label(form, "Label4")),
+          Button1(&shell::qt::button(form, "Button1")),
+          Button2(&shell::qt::button(form, "Button2"))
     {
         window.show();
     }
@@ -176,7 +176,7 @@ void FormulasTest::windowFromTable()
     QVERIFY(QTest::qWaitForWindowExposed(&form.window));
     QCOMPARE(form.window.windowTitle(), QStringLiteral("Form1"));
 
-    auto* widget = shell::qt::widget<QWidget>(form.form, control.toStdString());
+    auto* widget = &shell::qt::widget(form.form, control.toStdString());
     QCOMPARE(widget->pos(), geometry.topLeft());
     // An empty label is one blank of the metric-compatible face: within a few pixels.
     QVERIFY2(qAbs(widget->width() - geometry.width()) <= 2, qPrintable(QString::number(widget->width())));
@@ -202,7 +202,7 @@ void FormulasTest::startState()
     QCOMPARE(QApplication::focusWidget(), form.Button1);
     for (const char* next : {"Button2", "Button1"}) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), shell::qt::widget<QWidget>(form.form, next));
+        QCOMPARE(QApplication::focusWidget(), &shell::qt::widget(form.form, next));
     }
     QCOMPARE(QAccessible::queryAccessibleInterface(form.Button1)->text(QAccessible::Name), QStringLiteral("OK"));
 }

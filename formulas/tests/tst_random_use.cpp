@@ -84,8 +84,8 @@ void RandomUseTest::randomUse()
 
     TForm1 form;
     shell::qt::FormWindow& shown = shell::qt::window(form);
-    auto* const ok = shell::qt::widget<QPushButton>(form, "Button1");
-    auto* const label4 = shell::qt::widget<QLabel>(form, "Label4");
+    auto* const ok = &shell::qt::button(form, "Button1");
+    auto* const label4 = &shell::qt::label(form, "Label4");
     shown.show();
     QVERIFY(QTest::qWaitForWindowExposed(&shown));
 
@@ -141,8 +141,7 @@ void RandomUseTest::randomUse()
         const QString where = QStringLiteral("step %1").arg(step);
         QVERIFY2(QApplication::activeModalWidget() == nullptr, qPrintable(where));
         for (const FigureRow& figure : figureList)
-            QVERIFY2(shell::qt::widget<QLabel>(form, figure.label)->text() ==
-                         (listed ? toQString(figure.text) : QString()),
+            QVERIFY2(shell::qt::label(form, figure.label).text() == (listed ? toQString(figure.text) : QString()),
                      qPrintable(where));
         QVERIFY2(label4->text() == formula, qPrintable(where + QStringLiteral(", Label4 '%1'").arg(label4->text())));
         QVERIFY2(label4->palette().color(QPalette::Window) == (yellow ? QColor(255, 255, 0) : QColor(128, 0, 0)),

@@ -1,6 +1,18 @@
 #include "controls.hpp"
 
+#include "shell/qt/form_window.hpp"
+
 namespace shell::qt {
+
+Control::Control(FormWindow& form, QWidget& widget) : form_(form), widget_(&widget)
+{
+    form_.controls().add(*this);
+}
+
+Control::~Control()
+{
+    form_.controls().remove(*this);
+}
 
 Bounds Control::bounds() const
 {
@@ -8,14 +20,34 @@ Bounds Control::bounds() const
     return {place.x(), place.y(), place.width(), place.height()};
 }
 
-QWidget& widgetOf(const backend::ControlPeer& peer)
+Label::Label(FormWindow& form, LabelWidget& widget) : WidgetControl(form, widget)
 {
-    return dynamic_cast<const Control&>(peer).widget();
+    form.labels().add(*this);
 }
 
-QWidget& widget(const TControl& control)
+Label::~Label()
 {
-    return widgetOf(control.peer());
+    form().labels().remove(*this);
+}
+
+Edit::Edit(FormWindow& form, EditWidget& widget) : WidgetControl(form, widget)
+{
+    form.edits().add(*this);
+}
+
+Edit::~Edit()
+{
+    form().edits().remove(*this);
+}
+
+Button::Button(FormWindow& form, ButtonWidget& widget) : WidgetControl(form, widget)
+{
+    form.buttons().add(*this);
+}
+
+Button::~Button()
+{
+    form().buttons().remove(*this);
 }
 
 }  // namespace shell::qt

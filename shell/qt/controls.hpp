@@ -15,17 +15,27 @@
 
 namespace shell::qt {
 
-// What the three kinds share: the widget and its place.
+class FormWindow;
+
+// What the three kinds share: the widget and its place. Each control is on its form's
+// roster while it lives.
 class Control : public virtual backend::ControlPeer {
 public:
+    ~Control() override;
+    Control(const Control&) = delete;
+    Control& operator=(const Control&) = delete;
+
     Bounds bounds() const override;
 
     QWidget& widget() const { return *widget_; }
 
 protected:
-    explicit Control(QWidget& widget) : widget_(&widget) {}
+    Control(FormWindow& form, QWidget& widget);
+
+    FormWindow& form() const { return form_; }
 
 private:
+    FormWindow& form_;
     QPointer<QWidget> widget_;
 };
 
@@ -36,10 +46,11 @@ public:
     std::string text() const override { return toUtf8(widget_->text()); }
     void setText(std::string_view text) override { widget_->setText(toQString(text)); }
 
-protected:
-    explicit WidgetControl(Widget& widget) : Control(widget), widget_(&widget) {}
-
+    // The widget as its own kind.
     Widget& typed() const { return *widget_; }
+
+protected:
+    WidgetControl(FormWindow& form, Widget& widget) : Control(form, widget), widget_(&widget) {}
 
 private:
     QPointer<Widget> widget_;
@@ -47,7 +58,8 @@ private:
 
 class Label final : public WidgetControl<LabelWidget, backend::LabelPeer> {
 public:
-    explicit Label(LabelWidget& widget) : WidgetControl(widget) {}
+    Label(FormWindow& form, LabelWidget& widget);
+    ~Label() override;
 
     // Sizes the label to the text at once.
     void setText(std::string_view text) override { typed().setCaption(toQString(text)); }
@@ -59,18 +71,17 @@ public:
 
 class Edit final : public WidgetControl<EditWidget, backend::EditPeer> {
 public:
-    explicit Edit(EditWidget& widget) : WidgetControl(widget) {}
+    Edit(FormWindow& form, EditWidget& widget);
+    ~Edit() override;
 };
 
 class Button final : public WidgetControl<ButtonWidget, backend::ButtonPeer> {
 public:
-    explicit Button(ButtonWidget& widget) : WidgetControl(widget) {}
+    Button(FormWindow& form, ButtonWidget& widget);
+    ~Button() override;
 
     // Clicks the widget, which runs the handler it is connected to.
     void click() override { typed().click(); }
 };
-
-// The widget of one of this backend's controls.
-QWidget& widgetOf(const backend::ControlPeer& peer);
 
 }  // namespace shell::qt

@@ -4,6 +4,8 @@
 #include <QEvent>
 #include <QResizeEvent>
 
+#include <vector>
+
 #include "controls.hpp"
 #include "shell/qt/text.hpp"
 #include "shell/qt/widgets.hpp"
@@ -12,12 +14,20 @@ namespace shell::qt {
 
 namespace {
 
+// The forms alive, to tell them from other scroll areas.
+std::vector<FormWindow*>& liveForms()
+{
+    static std::vector<FormWindow*> forms;
+    return forms;
+}
+
 // A form is a top-level window to screen readers (a "frame"), not a scroll area inside one.
 QAccessibleInterface* formAccessible(const QString& className, QObject* object)
 {
     if (className == QLatin1String("QScrollArea"))
-        if (auto* form = dynamic_cast<FormWindow*>(object))
-            return new QAccessibleWidget(form, QAccessible::Window);
+        for (FormWindow* form : liveForms())
+            if (form == object)
+                return new QAccessibleWidget(form, QAccessible::Window);
     return nullptr;
 }
 
@@ -46,6 +56,12 @@ FormWindow::FormWindow(const FormDescription& description)
     move(description.left, description.top);
     resize(outerSize_);
     fitCanvas();
+    liveForms().push_back(this);
+}
+
+FormWindow::~FormWindow()
+{
+    std::erase(liveForms(), this);
 }
 
 std::unique_ptr<backend::LabelPeer> FormWindow::addLabel(const ControlDescription& row)
@@ -56,7 +72,7 @@ std::unique_ptr<backend::LabelPeer> FormWindow::addLabel(const ControlDescriptio
     describe(*label, row);
     label->setCaption(toQString(row.text));  // sizes the label to its text
     adopt(*label, row);
-    return std::make_unique<Label>(*label);
+    return std::make_unique<Label>(*this, *label);
 }
 
 std::unique_ptr<backend::EditPeer> FormWindow::addEdit(const ControlDescription& row)
@@ -65,7 +81,7 @@ std::unique_ptr<backend::EditPeer> FormWindow::addEdit(const ControlDescription&
     edit->setText(toQString(row.text));
     describe(*edit, row);
     adopt(*edit, row);
-    return std::make_unique<Edit>(*edit);
+    return std::make_unique<Edit>(*this, *edit);
 }
 
 std::unique_ptr<backend::ButtonPeer> FormWindow::addButton(const ControlDescription& row, std::function<void()> onClick)
@@ -76,7 +92,7 @@ std::unique_ptr<backend::ButtonPeer> FormWindow::addButton(const ControlDescript
         QObject::connect(button, &QAbstractButton::clicked, this, std::move(onClick));
     describe(*button, row);
     adopt(*button, row);
-    return std::make_unique<Button>(*button);
+    return std::make_unique<Button>(*this, *button);
 }
 
 void FormWindow::describe(QWidget& control, const ControlDescription& row) const
@@ -105,7 +121,7 @@ void FormWindow::finish(std::span<backend::ControlPeer* const> tabOrder,
                         std::span<const std::pair<backend::LabelPeer*, backend::EditPeer*>> promptsForFields)
 {
     for (const auto& [prompt, field] : promptsForFields)
-        static_cast<Label&>(*prompt).prompt(widgetOf(*field));
+        labels_.of(*prompt).prompt(widgetOf(*field));
     for (std::size_t i = 1; i < tabOrder.size(); ++i)
         QWidget::setTabOrder(&widgetOf(*tabOrder[i - 1]), &widgetOf(*tabOrder[i]));
     if (!tabOrder.empty())
@@ -170,9 +186,49 @@ void FormWindow::fitOuterSize()
     resize(outerSize_ - frame);
 }
 
+QWidget& FormWindow::widgetOf(const backend::ControlPeer& peer) const
+{
+    return controls_.of(peer).widget();
+}
+
+LabelWidget& FormWindow::widgetOf(const backend::LabelPeer& peer) const
+{
+    return labels_.of(peer).typed();
+}
+
+EditWidget& FormWindow::widgetOf(const backend::EditPeer& peer) const
+{
+    return edits_.of(peer).typed();
+}
+
+ButtonWidget& FormWindow::widgetOf(const backend::ButtonPeer& peer) const
+{
+    return buttons_.of(peer).typed();
+}
+
 FormWindow& window(const TForm& form)
 {
     return static_cast<FormWindow&>(form.peer());
+}
+
+QWidget& widget(const TForm& form, std::string_view name)
+{
+    return window(form).widgetOf(form.control<TControl>(name).peer());
+}
+
+LabelWidget& label(const TForm& form, std::string_view name)
+{
+    return window(form).widgetOf(form.control<TLabel>(name).peer());
+}
+
+EditWidget& edit(const TForm& form, std::string_view name)
+{
+    return window(form).widgetOf(form.control<TEdit>(name).peer());
+}
+
+ButtonWidget& button(const TForm& form, std::string_view name)
+{
+    return window(form).widgetOf(form.control<TButton>(name).peer());
 }
 
 }  // namespace shell::qt

@@ -76,19 +76,23 @@ Bounds Control::bounds() const
 // Placed from its described place rather than moved by the scroll's step: Windows keeps a
 // window's position within 16 bits, so a control scrolled farther out of view stands at
 // the limit and would come back in the wrong place.
+POINT Control::placeInView(UINT dpi) const
+{
+    const POINT scroll = form_.scrollPosition();
+    return {scaled(row_.left, dpi) - scroll.x, scaled(row_.top, dpi) - scroll.y};
+}
+
 void Control::followScroll()
 {
-    const UINT dpi = form_.dpi();
-    const POINT scroll = form_.scrollPosition();
-    SetWindowPos(window_, nullptr, scaled(row_.left, dpi) - scroll.x, scaled(row_.top, dpi) - scroll.y, 0, 0,
-                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    const POINT place = placeInView(form_.dpi());
+    SetWindowPos(window_, nullptr, place.x, place.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void Control::applyDpi(UINT dpi)
 {
-    const POINT scroll = form_.scrollPosition();
-    SetWindowPos(window_, nullptr, scaled(row_.left, dpi) - scroll.x, scaled(row_.top, dpi) - scroll.y,
-                 scaled(row_.width, dpi), scaled(row_.height, dpi), SWP_NOZORDER | SWP_NOACTIVATE);
+    const POINT place = placeInView(dpi);
+    SetWindowPos(window_, nullptr, place.x, place.y, scaled(row_.width, dpi), scaled(row_.height, dpi),
+                 SWP_NOZORDER | SWP_NOACTIVATE);
     SendMessageW(window_, WM_SETFONT, reinterpret_cast<WPARAM>(form_.windowFont()), TRUE);
 }
 
@@ -114,10 +118,12 @@ Label::Label(FormWindow& form, const ControlDescription& row, Colour background)
         reinterpret_cast<WNDPROC>(SetWindowLongPtrW(handle(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(procedure)));
     if (size_.cx > largestWindow || size_.cy > largestWindow)
         fitText();
+    form.labels().add(*this);
 }
 
 Label::~Label()
 {
+    form().labels().remove(*this);
     if (IsWindow(handle())) {
         SetWindowLongPtrW(handle(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(staticProcedure_));
         SetWindowLongPtrW(handle(), GWLP_USERDATA, 0);
@@ -167,9 +173,8 @@ Bounds Label::bounds() const
 void Label::applyDpi(UINT dpi)
 {
     Font font = createFont(fontDescription_, dpi);
-    const POINT scroll = form().scrollPosition();
-    SetWindowPos(handle(), nullptr, scaled(row().left, dpi) - scroll.x, scaled(row().top, dpi) - scroll.y, 0, 0,
-                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    const POINT place = placeInView(dpi);
+    SetWindowPos(handle(), nullptr, place.x, place.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     SendMessageW(handle(), WM_SETFONT, reinterpret_cast<WPARAM>(font.get()), FALSE);
     font_ = std::move(font);
     fitText();
@@ -206,7 +211,7 @@ void Label::fitText()
     if (wide_) {
         placeWide();
     } else if (wasWide) {
-        const RECT place = placeInView();
+        const RECT place = textInView();
         SetWindowPos(handle(), nullptr, place.left, place.top, size_.cx, size_.cy, SWP_NOZORDER | SWP_NOACTIVATE);
     } else {
         SetWindowPos(handle(), nullptr, 0, 0, size_.cx, size_.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
@@ -215,19 +220,17 @@ void Label::fitText()
     form().controlResized();
 }
 
-RECT Label::placeInView() const
+RECT Label::textInView() const
 {
-    const POINT scroll = form().scrollPosition();
-    const int left = scaled(row().left, form().dpi()) - scroll.x;
-    const int top = scaled(row().top, form().dpi()) - scroll.y;
-    return {left, top, left + size_.cx, top + size_.cy};
+    const POINT place = placeInView(form().dpi());
+    return {place.x, place.y, place.x + size_.cx, place.y + size_.cy};
 }
 
 // The window covers what of the label is inside the client area; the rest is drawn when
 // scrolling brings it in.
 void Label::placeWide()
 {
-    const RECT whole = placeInView();
+    const RECT whole = textInView();
     RECT client;
     GetClientRect(form().handle(), &client);
     RECT shown;
@@ -293,6 +296,12 @@ Button::Button(FormWindow& form, const ControlDescription& row, std::function<vo
     // With no default button in the window, the button with the focus is the one Enter
     // presses, and it looks so.
     showAsDefaultWhileFocused(handle());
+    form.buttons().add(*this);
+}
+
+Button::~Button()
+{
+    form().buttons().remove(*this);
 }
 
 void Button::click()

@@ -43,6 +43,8 @@ protected:
 
     FormWindow& form() const { return form_; }
     const ControlDescription& row() const { return row_; }
+    // The control's described top-left on the client area as it is scrolled now, at `dpi`.
+    POINT placeInView(UINT dpi) const;
 
 private:
     FormWindow& form_;
@@ -77,8 +79,8 @@ private:
     // Measured on `window`'s device context.
     SIZE textSize(HWND window, std::wstring_view text) const;
     void fitText();
-    // The label's place on the client area as it is scrolled now.
-    RECT placeInView() const;
+    // The whole text's rectangle on the client area as it is scrolled now.
+    RECT textInView() const;
     void placeWide();
     void paintWide();
 
@@ -102,6 +104,7 @@ public:
 class Button final : public Control, public backend::ButtonPeer {
 public:
     Button(FormWindow& form, const ControlDescription& row, std::function<void()> onClick);
+    ~Button() override;
 
     // Runs the click handler, as BN_CLICKED does; the handler throws nothing.
     void click() override;

@@ -52,7 +52,7 @@ void FormKeyboard::forget(HWND control)
 
 Button* FormKeyboard::focusedButton() const
 {
-    return dynamic_cast<Button*>(form_.controlOf(GetFocus()));
+    return form_.buttonOf(GetFocus());
 }
 
 // Space and Enter click the focused button only with no Shift, Ctrl or Alt held; arrow

@@ -15,9 +15,12 @@ namespace {
 
 constexpr wchar_t className[] = L"TForm1";
 
-HWND handleOf(backend::ControlPeer* peer)
+template <class Kind>
+Kind* ofWindow(const backend::Roster<Kind>& controls, HWND window)
 {
-    return dynamic_cast<Control&>(*peer).handle();
+    if (window == nullptr)
+        return nullptr;
+    return controls.findIf([window](const Kind& control) { return control.handle() == window; });
 }
 
 }  // namespace
@@ -76,10 +79,11 @@ void FormWindow::finish(std::span<backend::ControlPeer* const> tabOrder,
                         std::span<const std::pair<backend::LabelPeer*, backend::EditPeer*>> promptsForFields)
 {
     std::vector<HWND> ordered;
-    std::transform(tabOrder.begin(), tabOrder.end(), std::back_inserter(ordered), handleOf);
+    for (const backend::ControlPeer* peer : tabOrder)
+        ordered.push_back(handleOf(*peer));
     std::vector<std::pair<HWND, HWND>> prompts;
     for (const auto& [prompt, field] : promptsForFields)
-        prompts.emplace_back(handleOf(prompt), handleOf(field));
+        prompts.emplace_back(handleOf(*prompt), handleOf(*field));
     keyboard_.arrange(ordered, prompts);
     scroll_.update();
 }
@@ -90,23 +94,24 @@ void FormWindow::close()
         SendMessageW(window_, WM_CLOSE, 0, 0);
 }
 
-Control* FormWindow::controlOf(HWND window) const
+HWND FormWindow::handleOf(const backend::ControlPeer& peer) const
 {
-    if (window == nullptr)
-        return nullptr;
-    const auto found = std::find_if(controls_.begin(), controls_.end(),
-                                    [window](const Control* control) { return control->handle() == window; });
-    return found != controls_.end() ? *found : nullptr;
+    return controls_.of(peer).handle();
+}
+
+Button* FormWindow::buttonOf(HWND window) const
+{
+    return ofWindow(buttons_, window);
 }
 
 void FormWindow::adopt(Control& control)
 {
-    controls_.push_back(&control);
+    controls_.add(control);
 }
 
 void FormWindow::release(Control& control)
 {
-    std::erase(controls_, &control);
+    controls_.remove(control);
     keyboard_.forget(control.handle());
 }
 
@@ -188,14 +193,14 @@ LRESULT FormWindow::onCommand(WPARAM wParam, LPARAM lParam)
     if (lParam == 0)
         return keyboard_.onDialogKey(LOWORD(wParam));
     if (HIWORD(wParam) == BN_CLICKED)
-        if (auto* button = dynamic_cast<Button*>(controlOf(reinterpret_cast<HWND>(lParam))))
+        if (Button* button = buttonOf(reinterpret_cast<HWND>(lParam)))
             button->click();
     return 0;
 }
 
 LRESULT FormWindow::onControlColour(HDC dc, HWND control)
 {
-    if (auto* label = dynamic_cast<Label*>(controlOf(control)))
+    if (const Label* label = ofWindow(labels_, control))
         return reinterpret_cast<LRESULT>(label->prepare(dc));
     return DefWindowProcW(window_, WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(control));
 }

@@ -12,10 +12,13 @@
 #include "form_keyboard.hpp"
 #include "form_scroll.hpp"
 #include "gdi.hpp"
+#include "roster.hpp"
 
 namespace shell::win32 {
 
+class Button;
 class Control;
+class Label;
 
 class FormWindow : public backend::FormPeer {
 public:
@@ -48,12 +51,17 @@ public:
     // true when the message is done with.
     bool preTranslate(const MSG& message) { return keyboard_.preTranslate(message); }
 
-    // The form's own control of that window, or nullptr (the form itself, another window).
-    Control* controlOf(HWND window) const;
+    // The window of one of the form's controls, found by the peer the form made for it.
+    HWND handleOf(const backend::ControlPeer& peer) const;
+    // The form's button of that window, or nullptr (a label, the form itself, another window).
+    Button* buttonOf(HWND window) const;
 
-    // For the controls.
+    // For the controls, as each is made and destroyed. Labels and buttons are kept by kind
+    // as well, for the messages only they answer: a label's colours, a button's click.
     void adopt(Control& control);
     void release(Control& control);
+    backend::Roster<Label>& labels() { return labels_; }
+    backend::Roster<Button>& buttons() { return buttons_; }
     void controlResized() { scroll_.update(); }
 
     // For the scrolling: the controls' reach from the unscrolled origin, and the news that
@@ -78,7 +86,9 @@ private:
     UINT dpi_;
     Brush background_;
     Font windowFont_;
-    std::vector<Control*> controls_;
+    backend::Roster<Control> controls_;
+    backend::Roster<Label> labels_;
+    backend::Roster<Button> buttons_;
     FormScroll scroll_{*this};
     FormKeyboard keyboard_{*this};
     bool endsProgram_ = false;

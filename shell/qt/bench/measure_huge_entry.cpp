@@ -23,9 +23,9 @@ namespace {
 struct Window {
     explicit Window(const TForm1& form)
         : window(shell::qt::window(form)),
-          Edit1(shell::qt::widget<QLineEdit>(form, "Edit1")),
-          Button1(shell::qt::widget<QPushButton>(form, "Button1")),
-          Label3(shell::qt::widget<QLabel>(form, "Label3"))
+          Edit1(&shell::qt::edit(form, "Edit1")),
+          Button1(&shell::qt::button(form, "Button1")),
+          Label3(&shell::qt::label(form, "Label3"))
     {
     }
     shell::qt::FormWindow& window;

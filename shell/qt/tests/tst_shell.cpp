@@ -57,10 +57,10 @@ public:
     int clicks = 0;
 
     shell::qt::FormWindow& window() const { return shell::qt::window(*this); }
-    QWidget* widget(std::string_view name) const { return shell::qt::widget<QWidget>(*this, name); }
-    LabelWidget* label(std::string_view name) const { return shell::qt::widget<LabelWidget>(*this, name); }
-    QLineEdit* edit() const { return shell::qt::widget<QLineEdit>(*this, "Edit1"); }
-    QPushButton* button(std::string_view name) const { return shell::qt::widget<QPushButton>(*this, name); }
+    QWidget* widget(std::string_view name) const { return &shell::qt::widget(*this, name); }
+    LabelWidget* label(std::string_view name) const { return &shell::qt::label(*this, name); }
+    QLineEdit* edit() const { return &shell::qt::edit(*this, "Edit1"); }
+    QPushButton* button(std::string_view name) const { return &shell::qt::button(*this, name); }
 };
 
 // The exact advance of one character, as it adds up in a long run of it.

@@ -8,10 +8,11 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "controls.hpp"
 #include "form_window.hpp"
+#include "gdi.hpp"
 #include "shell/application.hpp"
 #include "shell/dialog_stand_in.hpp"
 #include "shell/form.hpp"
@@ -85,10 +86,7 @@ protected:
 
     shell::win32::FormWindow& form() const { return static_cast<shell::win32::FormWindow&>(form_->peer()); }
     HWND window() const { return form().handle(); }
-    HWND handle(std::string_view name) const
-    {
-        return dynamic_cast<shell::win32::Control&>(form_->control<TControl>(name).peer()).handle();
-    }
+    HWND handle(std::string_view name) const { return form().handleOf(form_->control<TControl>(name).peer()); }
     LONG style(std::string_view name) const { return GetWindowLongW(handle(name), GWL_STYLE); }
 
     void command(WPARAM wParam, HWND control = nullptr)
@@ -164,17 +162,47 @@ TEST_F(Win32Backend, EnterAndEscFromTheDialogManagerClickOnlyTheFocusedButton)
     EXPECT_EQ(clicks_, 2);
 }
 
-// The form's own window holds no control: with the focus on the form itself, the control
-// looked up for the focus is none, Enter clicks nothing and no button is the default.
+// The form's own window holds no control: with the focus on the form itself, Enter clicks
+// nothing and no button is the default.
 TEST_F(Win32Backend, FocusOnTheFormItselfIsNoControl)
 {
     SetFocus(window());
     ASSERT_EQ(GetFocus(), window());
-    EXPECT_EQ(form().controlOf(GetFocus()), nullptr);
-    EXPECT_EQ(form().controlOf(handle("Button1")), &form_->control<TControl>("Button1").peer());
     command(IDOK);
     EXPECT_EQ(clicks_, 0);
     EXPECT_EQ(SendMessageW(window(), DM_GETDEFID, 0, 0), 0);
+}
+
+// A click notification from anything but a button clicks nothing: a static's STN_CLICKED
+// has BN_CLICKED's code.
+TEST_F(Win32Backend, OnlyAButtonsNotificationClicks)
+{
+    for (HWND sender : {handle("Label1"), handle("Edit1"), window()})
+        command(MAKEWPARAM(GetDlgCtrlID(sender), BN_CLICKED), sender);
+    EXPECT_EQ(clicks_, 0);
+    command(MAKEWPARAM(GetDlgCtrlID(handle("Button1")), BN_CLICKED), handle("Button1"));
+    EXPECT_EQ(clicks_, 1);
+}
+
+// Each label answers the form's colour message with its own background, also after it is
+// changed; another control gets the default colours.
+TEST_F(Win32Backend, ColourMessageAnswersEachLabelWithItsBackground)
+{
+    const auto colours = [this](std::string_view control) {
+        HDC dc = GetDC(handle(control));
+        const auto brush = reinterpret_cast<HBRUSH>(SendMessageW(
+            window(), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(handle(control))));
+        LOGBRUSH painted{};
+        GetObjectW(brush, sizeof painted, &painted);
+        const COLORREF text = GetBkColor(dc);
+        ReleaseDC(handle(control), dc);
+        return std::pair(painted.lbColor, text);
+    };
+    EXPECT_EQ(colours("Label1"), std::pair(shell::win32::toColorRef(clGreen), shell::win32::toColorRef(clGreen)));
+    EXPECT_EQ(colours("Label2"), std::pair(shell::win32::toColorRef(clOlive), shell::win32::toColorRef(clOlive)));
+    form_->control<TLabel>("Label2").SetColor(clRed);
+    EXPECT_EQ(colours("Label2"), std::pair(shell::win32::toColorRef(clRed), shell::win32::toColorRef(clRed)));
+    EXPECT_NE(colours("Edit1").first, shell::win32::toColorRef(clRed));
 }
 
 TEST_F(Win32Backend, FocusedButtonLooksDefaultAndIsTheDefaultId)

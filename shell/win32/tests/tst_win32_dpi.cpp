@@ -12,7 +12,6 @@
 #include <memory>
 #include <string>
 
-#include "controls.hpp"
 #include "dpi.hpp"
 #include "form_window.hpp"
 #include "shell/application.hpp"
@@ -94,7 +93,7 @@ TEST_P(DpiSources, GiveTheSameWindow)
     TForm form(description, {});
     auto& window = static_cast<shell::win32::FormWindow&>(form.peer());
     const auto handle = [&](std::string_view control) {
-        return dynamic_cast<shell::win32::Control&>(form.control<TControl>(control).peer()).handle();
+        return window.handleOf(form.control<TControl>(control).peer());
     };
     EXPECT_EQ(shell::win32::windowDpi(window.handle()), screenDpi);
     EXPECT_EQ(window.dpi(), screenDpi);

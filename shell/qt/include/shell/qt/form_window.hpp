@@ -7,17 +7,28 @@
 #include <functional>
 #include <memory>
 #include <span>
+#include <string_view>
 #include <utility>
 
 #include "backend.hpp"
+#include "roster.hpp"
 #include "shell/description.hpp"
 #include "shell/form.hpp"
 
 namespace shell::qt {
 
+class Button;
+class ButtonWidget;
+class Control;
+class Edit;
+class EditWidget;
+class Label;
+class LabelWidget;
+
 class FormWindow : public QScrollArea, public backend::FormPeer {
 public:
     explicit FormWindow(const FormDescription& description);
+    ~FormWindow() override;
 
     std::unique_ptr<backend::LabelPeer> addLabel(const ControlDescription& row) override;
     std::unique_ptr<backend::EditPeer> addEdit(const ControlDescription& row) override;
@@ -29,6 +40,19 @@ public:
     void close() override;
 
     QWidget* canvas() const { return canvas_; }
+
+    // The widget of one of the form's controls, found by the peer the form made for it;
+    // std::logic_error for another form's.
+    QWidget& widgetOf(const backend::ControlPeer& peer) const;
+    LabelWidget& widgetOf(const backend::LabelPeer& peer) const;
+    EditWidget& widgetOf(const backend::EditPeer& peer) const;
+    ButtonWidget& widgetOf(const backend::ButtonPeer& peer) const;
+
+    // For the controls, as each is made and destroyed.
+    backend::Roster<Control>& controls() { return controls_; }
+    backend::Roster<Label>& labels() { return labels_; }
+    backend::Roster<Edit>& edits() { return edits_; }
+    backend::Roster<Button>& buttons() { return buttons_; }
 
 protected:
     bool event(QEvent* event) override;
@@ -44,11 +68,19 @@ private:
     void fitOuterSize();
 
     QWidget* canvas_;
+    backend::Roster<Control> controls_;
+    backend::Roster<Label> labels_;
+    backend::Roster<Edit> edits_;
+    backend::Roster<Button> buttons_;
     QSize outerSize_;
     bool outerSizeFitted_ = false;
 };
 
-// The window of a neutral form.
+// The window of a neutral form, and the widgets of its controls by name and kind.
 FormWindow& window(const TForm& form);
+QWidget& widget(const TForm& form, std::string_view name);
+LabelWidget& label(const TForm& form, std::string_view name);
+EditWidget& edit(const TForm& form, std::string_view name);
+ButtonWidget& button(const TForm& form, std::string_view name);
 
 }  // namespace shell::qt

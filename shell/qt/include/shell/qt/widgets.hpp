@@ -1,5 +1,4 @@
-// The Qt widgets behind the neutral controls, and the way from a neutral control to its
-// widget, for this backend and its tests.
+// The Qt widgets behind the neutral controls.
 #pragma once
 
 #include <QLabel>
@@ -7,12 +6,9 @@
 #include <QPushButton>
 #include <QString>
 
-#include <string_view>
 #include <vector>
 
-#include "shell/controls.hpp"
 #include "shell/description.hpp"
-#include "shell/form.hpp"
 
 namespace shell::qt {
 
@@ -64,14 +60,5 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
 };
-
-// The widget of a neutral control.
-QWidget& widget(const TControl& control);
-
-template <class Widget>
-Widget* widget(const TForm& form, std::string_view name)
-{
-    return dynamic_cast<Widget*>(&widget(form.control<TControl>(name)));
-}
 
 }  // namespace shell::qt

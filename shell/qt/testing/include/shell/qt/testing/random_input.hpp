@@ -176,7 +176,7 @@ inline bool closeAndShowAgain(const TForm& form, const TButton& closeButton, Ran
 {
     shell::qt::FormWindow& window = shell::qt::window(form);
     if (random.chance(50))
-        QTest::mouseClick(&shell::qt::widget(closeButton), Qt::LeftButton);
+        QTest::mouseClick(&window.widgetOf(closeButton.peer()), Qt::LeftButton);
     else
         window.close();
     const bool closed = !window.isVisible();
