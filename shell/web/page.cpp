@@ -1,0 +1,52 @@
+#include "page.hpp"
+
+#include <string>
+
+namespace shell::web {
+
+using emscripten::val;
+
+val document()
+{
+    return val::global("document");
+}
+
+val desktop()
+{
+    return val::global("kazcalcDesktop");
+}
+
+val byId(std::string_view id)
+{
+    return document().call<val>("getElementById", std::string(id));
+}
+
+val made(const Element& element)
+{
+    val node = document().call<val>("createElement", element.tag);
+    for (const auto& [name, value] : element.attributes)
+        node.call<void>("setAttribute", name, value);
+    val style = node["style"];
+    for (const auto& [property, value] : element.style)
+        style.call<void>("setProperty", property, value);
+    if (!element.text.empty())
+        node.set("textContent", element.text);
+    // A template's children are its content, not its own.
+    val parent = element.tag == "template" ? node["content"] : node;
+    for (const Element& child : element.children)
+        parent.call<void>("appendChild", made(child));
+    return node;
+}
+
+void completePage()
+{
+    val body = document()["body"];
+    for (const Element& part : {desktopElement({}), taskBarElement({})})
+        if (byId(part.attribute("id")).isNull())
+            body.call<void>("appendChild", made(part));
+    if (document().call<val>("querySelector", std::string("template")).isNull())
+        for (const Element& box : templateElements())
+            body.call<void>("appendChild", made(box));
+}
+
+}  // namespace shell::web
