@@ -3,7 +3,6 @@
 #include <emscripten.h>
 
 #include <cstdint>
-#include <cstdio>
 #include <utility>
 
 #include "markup.hpp"
@@ -82,7 +81,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE void kazcalc_web_click(std::uintptr_t button)
         if (button != 0)
             reinterpret_cast<shell::web::Button*>(button)->click();
     } catch (...) {
-        // The handler reports its own errors; nothing may reach the browser's event loop.
-        std::fputs("A click could not be handled\n", stderr);
+        // Nothing may reach the browser's event loop.
+        shell::backend::reportEscapedError();
     }
 }
