@@ -226,25 +226,7 @@ Element templateOf(std::string_view name, Element content)
     return element("template", {{"data-template", std::string(name)}}, {}, {std::move(content)});
 }
 
-}  // namespace
-
-std::string Element::attribute(std::string_view name) const
-{
-    for (const auto& [key, value] : attributes)
-        if (key == name)
-            return value;
-    return {};
-}
-
-std::string cssColour(Colour colour)
-{
-    if (colour.systemWindowText)
-        return "WindowText";
-    char text[8];
-    std::snprintf(text, sizeof text, "#%02x%02x%02x", colour.red, colour.green, colour.blue);
-    return text;
-}
-
+// The desktop: the page's area in which the window stands, named `name` when not empty.
 Element desktopElement(std::string_view name)
 {
     Element desktop = element("main", {{"id", std::string(desktopId)}});
@@ -253,6 +235,7 @@ Element desktopElement(std::string_view name)
     return desktop;
 }
 
+// The strip below the desktop with the program's button, named `title`.
 Element taskBarElement(std::string_view title)
 {
     return element(
@@ -262,16 +245,7 @@ Element taskBarElement(std::string_view title)
                  {icon(), element("span", {{"class", "title"}}, std::string(title))})});
 }
 
-Element windowElement(const FormDescription& form)
-{
-    Element window = frameElement(form);
-    for (Element& part : window.children)
-        if (part.attribute("class") == "client")
-            for (const ControlDescription& row : form.controls)
-                part.children.push_back(controlElement(form, row));
-    return window;
-}
-
+// The templates of the modal boxes and of what the desktop shows once the program has ended.
 std::vector<Element> templateElements()
 {
     // The error box: the stop icon and the message, "OK", and the whole message in the details
@@ -308,15 +282,45 @@ std::vector<Element> templateElements()
     return templates;
 }
 
+}  // namespace
+
+std::string Element::attribute(std::string_view name) const
+{
+    for (const auto& [key, value] : attributes)
+        if (key == name)
+            return value;
+    return {};
+}
+
+std::string cssColour(Colour colour)
+{
+    if (colour.systemWindowText)
+        return "WindowText";
+    char text[8];
+    std::snprintf(text, sizeof text, "#%02x%02x%02x", colour.red, colour.green, colour.blue);
+    return text;
+}
+
+Element windowElement(const FormDescription& form)
+{
+    Element window = frameElement(form);
+    for (Element& part : window.children)
+        if (part.attribute("class") == "client")
+            for (const ControlDescription& row : form.controls)
+                part.children.push_back(controlElement(form, row));
+    return window;
+}
+
 Element iconLinkElement()
 {
     return element("link", {{"rel", "icon"}, {"href", std::string(icon32)}, {"type", "image/png"}, {"sizes", "32x32"}});
 }
 
-std::vector<Element> pageBody(const FormDescription& form, std::string_view name, std::string_view title)
+std::vector<Element> pageBody(const FormDescription* form, std::string_view name, std::string_view title)
 {
     Element desktop = desktopElement(name);
-    desktop.children.push_back(windowElement(form));
+    if (form != nullptr)
+        desktop.children.push_back(windowElement(*form));
     desktop.children.push_back(
         element("noscript", {}, {},
                 {element("p", {{"id", "noscript"}}, "Бағдарлама JavaScript пен WebAssembly арқылы жұмыс істейді.")}));

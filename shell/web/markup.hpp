@@ -2,7 +2,8 @@
 // title bar with its boxes, resizing edges, client area, one element per control) and the
 // modal boxes as templates that the page script copies when it shows one. The build writes
 // them into each page as HTML and CSS, so that the window shows before the program has
-// loaded; the program takes them over, and makes from here whichever the page lacks. Ids,
+// loaded; the program takes them over, and makes the window from here when the page has none
+// (a test's page, which the build gives everything else). Ids,
 // names, the icon and the limits are written here only; the page script finds the elements
 // and reads what it needs from them.
 #pragma once
@@ -31,25 +32,16 @@ struct Element {
 inline constexpr std::string_view windowId = "Form1";
 inline constexpr std::string_view desktopId = "desktop";
 
-// The desktop: the page's area in which the window stands, named `name` when not empty.
-Element desktopElement(std::string_view name);
-
-// The strip below the desktop with the program's button, named `title`.
-Element taskBarElement(std::string_view title);
-
 // The whole window: the frame with every control in its client area.
 Element windowElement(const FormDescription& form);
-
-// The templates of the error box, the input dialog and the page shown once the program ended.
-std::vector<Element> templateElements();
 
 // The head's link to the page's icon.
 Element iconLinkElement();
 
-// The body of a program's page: the desktop named `name` with the window (and what the page
-// says where scripts do not run), the task bar with the program's button named `title`, and
-// the templates.
-std::vector<Element> pageBody(const FormDescription& form, std::string_view name, std::string_view title);
+// The body of a page: the desktop named `name` with the window of `form` (none when null) and
+// what the page says where scripts do not run, the task bar with the program's button named
+// `title`, and the templates.
+std::vector<Element> pageBody(const FormDescription* form, std::string_view name, std::string_view title);
 
 // `element` as HTML (texts and attribute values escaped), without its style.
 std::string html(const Element& element);

@@ -31,22 +31,9 @@ val made(const Element& element)
         style.call<void>("setProperty", property, value);
     if (!element.text.empty())
         node.set("textContent", element.text);
-    // A template's children are its content, not its own.
-    val parent = element.tag == "template" ? node["content"] : node;
     for (const Element& child : element.children)
-        parent.call<void>("appendChild", made(child));
+        node.call<void>("appendChild", made(child));
     return node;
-}
-
-void completePage()
-{
-    val body = document()["body"];
-    for (const Element& part : {desktopElement({}), taskBarElement({})})
-        if (byId(part.attribute("id")).isNull())
-            body.call<void>("appendChild", made(part));
-    if (document().call<val>("querySelector", std::string("template")).isNull())
-        for (const Element& box : templateElements())
-            body.call<void>("appendChild", made(box));
 }
 
 }  // namespace shell::web

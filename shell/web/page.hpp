@@ -22,8 +22,4 @@ emscripten::val byId(std::string_view id);
 // Makes the page element that `element` describes, with its children.
 emscripten::val made(const Element& element);
 
-// Adds to the page what it lacks of the desktop, the task bar and the templates (a page that
-// was not made by the build, such as a test's); called once, at start.
-void completePage();
-
 }  // namespace shell::web

@@ -20,7 +20,7 @@ int main(int argc, char* argv[])
     const std::string_view title = argc > 3 ? argv[3] : "";
     std::string out;
     if (part == "body")
-        for (const Element& element : pageBody(pageWindow(), name, title))
+        for (const Element& element : pageBody(&pageWindow(), name, title))
             out += html(element) + "\n";
     else if (part == "css")
         out = css(windowElement(pageWindow()));

@@ -20,8 +20,6 @@ using emscripten::val;
 
 class Platform final : public backend::Platform {
 public:
-    Platform() { completePage(); }
-
     std::string programFile() const override { return desktop().call<std::string>("programFile"); }
     std::string_view pathSeparators() const override { return "/"; }
 
