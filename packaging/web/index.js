@@ -1,6 +1,6 @@
 // The index page's one script: the site's service worker, so that the index and the three
-// programs work offline after a first visit (shell/web/desktop.js registers it from the
-// program pages too).
+// programs work offline after a first visit (shell/web/script/offline.js registers it from
+// the program pages too).
 'use strict';
 
 if ('serviceWorker' in navigator) {

@@ -1,11 +1,15 @@
-// A window as the page's elements, made from its description: the frame (title bar with its
-// boxes, resizing edges, client area) and one element per control. The program makes these
-// elements at run time; the build writes the same ones into each page as HTML and CSS, so
-// that the window shows before the program has loaded, and the program then takes them over.
+// Every element of the page, made from data: the desktop and its task bar, the window (frame,
+// title bar with its boxes, resizing edges, client area, one element per control) and the
+// modal boxes as templates that the page script copies when it shows one. The build writes
+// them into each page as HTML and CSS, so that the window shows before the program has
+// loaded; the program takes them over, and makes the window from here when the page has none
+// (a test's page, which the build gives everything else). Ids,
+// names, the icon and the limits are written here only; the page script finds the elements
+// and reads what it needs from them.
 #pragma once
 
-#include <cstddef>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -18,17 +22,26 @@ struct Element {
     std::vector<std::pair<std::string, std::string>> attributes;  // in this order
     std::vector<std::pair<std::string, std::string>> style;       // CSS property and value
     std::string text;
-    std::vector<Element> children;
+    std::vector<Element> children;  // of a template: its content
+
+    // The value of attribute `name`, "" when it has none.
+    std::string attribute(std::string_view name) const;
 };
 
-// The window's outer box, with its frame and an empty client area (id "client").
-Element frameElement(const FormDescription& form);
-
-// The element of the control in row `row` of the form's table, named by its id.
-Element controlElement(const FormDescription& form, std::size_t row);
+// The ids of the program's window and of the desktop it stands in.
+inline constexpr std::string_view windowId = "Form1";
+inline constexpr std::string_view desktopId = "desktop";
 
 // The whole window: the frame with every control in its client area.
 Element windowElement(const FormDescription& form);
+
+// The head's link to the page's icon.
+Element iconLinkElement();
+
+// The body of a page: the desktop named `name` with the window of `form` (none when null) and
+// what the page says where scripts do not run, the task bar with the program's button named
+// `title`, and the templates.
+std::vector<Element> pageBody(const FormDescription* form, std::string_view name, std::string_view title);
 
 // `element` as HTML (texts and attribute values escaped), without its style.
 std::string html(const Element& element);

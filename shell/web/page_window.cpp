@@ -1,5 +1,8 @@
-// Writes a program's window as its page carries it before the program has loaded:
-// `page_window html` the elements, `page_window css` their style. Run at build time (Node).
+// Writes the parts of a program's page that its elements make, as the page carries them
+// before the program has loaded: `page_window PART NAME TITLE`, PART one of body (the desktop
+// named NAME with the window, the task bar with the program's button named TITLE, the modal
+// boxes' templates), css (the window's style) and icon (the head's link to the icon). Run at
+// build time (Node).
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -11,15 +14,23 @@ const shell::FormDescription& pageWindow();
 
 int main(int argc, char* argv[])
 {
-    const std::string_view what = argc > 1 ? argv[1] : "";
-    const shell::web::Element window = shell::web::windowElement(pageWindow());
-    if (what == "html")
-        std::puts(shell::web::html(window).c_str());
-    else if (what == "css")
-        std::puts(shell::web::css(window).c_str());
+    using namespace shell::web;
+    const std::string_view part = argc > 1 ? argv[1] : "";
+    const std::string_view name = argc > 2 ? argv[2] : "";
+    const std::string_view title = argc > 3 ? argv[3] : "";
+    std::string out;
+    if (part == "body")
+        for (const Element& element : pageBody(&pageWindow(), name, title))
+            out += html(element) + "\n";
+    else if (part == "css")
+        out = css(windowElement(pageWindow()));
+    else if (part == "icon")
+        out = html(iconLinkElement());
     else {
-        std::fputs("usage: page_window html|css\n", stderr);
+        std::fputs("usage: page_window body|css|icon NAME TITLE\n", stderr);
         return 2;
     }
+    std::fputs(out.c_str(), stdout);
+    std::fputc('\n', stdout);
     return 0;
 }

@@ -1,11 +1,13 @@
 // Runs a test program built for the browser (a GoogleTest .js + .wasm pair) in a page of
 // headless Chromium, as CTest's emulator: prints what the program prints and exits with its
-// status. The page carries the site's window manager and style sheet, so the program's
-// windows are made as in the real pages. The program sees the KAZCALC_* variables of the
-// environment; KAZCALC_BROWSER_LOCALE sets the browser's language (default en-US).
+// status. The page carries the site's page script and style sheet and the body of a program's
+// page without its window, so the program's windows are made as in the real pages. The
+// program sees the KAZCALC_* variables of the environment; KAZCALC_BROWSER_LOCALE sets the
+// browser's language (default en-US).
 //
-//   node browser-run.mjs PROGRAM.js [ARGUMENTS...]    (KAZCALC_WEB_SITE: the built site)
-import { writeFileSync, mkdtempSync, rmSync } from 'node:fs';
+//   node browser-run.mjs PROGRAM.js [ARGUMENTS...]
+//   (KAZCALC_WEB_SITE: the built site; KAZCALC_WEB_PAGE_BODY: the body the build wrote)
+import { readFileSync, writeFileSync, mkdtempSync, rmSync } from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 
@@ -16,8 +18,9 @@ import { serve } from './serve.mjs';
 
 const [program, ...programArguments] = process.argv.slice(2);
 const site = process.env.KAZCALC_WEB_SITE;
-if (!program || !site) {
-  console.error('usage: KAZCALC_WEB_SITE=SITE node browser-run.mjs PROGRAM.js [ARGUMENTS...]');
+const body = process.env.KAZCALC_WEB_PAGE_BODY;
+if (!program || !site || !body) {
+  console.error('usage: KAZCALC_WEB_SITE=SITE KAZCALC_WEB_PAGE_BODY=BODY.html node browser-run.mjs PROGRAM.js [ARGUMENTS...]');
   process.exit(64);
 }
 const timeoutMs = Number(process.env.KAZCALC_BROWSER_RUN_TIMEOUT_MS || 240000);
@@ -28,8 +31,9 @@ const pages = mkdtempSync(path.join(os.tmpdir(), 'kazcalc-run-'));
 writeFileSync(path.join(pages, 'run.html'), `<!DOCTYPE html>
 <html lang="kk"><head><meta charset="utf-8"><title>${name}</title><link rel="icon" href="icons/kazcalc.svg">
 <link rel="stylesheet" href="kazcalc.css">
-<script src="run-setup.js"></script><script src="desktop.js"></script>
-<script src="program/${name}"></script></head><body></body></html>\n`);
+<script src="run-setup.js" defer></script><script src="desktop.js" defer></script>
+<script src="program/${name}" defer></script></head><body>
+${readFileSync(body, 'utf8')}</body></html>\n`);
 const environment = Object.fromEntries(Object.entries(process.env).filter(([name]) => name.startsWith('KAZCALC_')));
 writeFileSync(path.join(pages, 'run-setup.js'), `var Module = {
   arguments: ${JSON.stringify(programArguments)},

@@ -29,6 +29,11 @@ describe('each window against its table', () => {
                 assert.ok(['auto', 'scroll'].includes(shown.clientOverflow), `client overflow ${shown.clientOverflow}`);
                 assert.deepEqual(Object.keys(shown.controls).sort(), program.controls.map((c) => c.name).sort(),
                     'the controls of the table, no more');
+                // The modal boxes' templates are copied into the same page: one id, one element.
+                const ids = await page.evaluate(() => [...document.querySelectorAll('[id]'),
+                    ...[...document.querySelectorAll('template')].flatMap((t) => [...t.content.querySelectorAll('[id]')])]
+                    .map((element) => element.id));
+                assert.deepEqual(ids.filter((id, at) => ids.indexOf(id) !== at), [], 'each id once in the page and its boxes');
 
                 for (const row of program.controls) {
                     const control = shown.controls[row.name];
