@@ -1,6 +1,10 @@
-// Included at the top of each program's script. The program's main runs in a task of its own,
-// after the task that instantiates its module, instead of in the same one: on a slow CPU two
-// shorter tasks keep taps and keys waiting less while the page starts.
+// Included at the top of each program's script. The program starts in three tasks instead of
+// one: the module's instantiation; its runtime's start (the constructors of its globals); its
+// main. On a slow CPU shorter tasks keep taps and keys waiting less while the page starts.
+Module['preRun'] = [() => {
+  addRunDependency('kazcalc-start');
+  setTimeout(() => removeRunDependency('kazcalc-start'));
+}];
 Module['noInitialRun'] = true;
 Module['onRuntimeInitialized'] = () => {
   setTimeout(() => Module['callMain'](Module['arguments'] || []));

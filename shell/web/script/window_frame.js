@@ -13,7 +13,7 @@ class WindowFrame {
     this.maximised = false;
     this.minimised = false;
     this.taskButton = null;
-    window.addEventListener('resize', () => guarded(() => this.place()));
+    this.sizeWatch = null;
   }
 
   static desktopArea() {
@@ -52,7 +52,15 @@ class WindowFrame {
         if (this.minimised) this.restore(); else this.focusWindow();
       }));
     }
-    this.place();
+    // The window is placed whenever the desktop area changes size, the first time after the
+    // page's first layout: placing it never lays the page out by itself while the page starts
+    // (the window already stands where described). A window adopted later is placed at once.
+    if (this.sizeWatch) {
+      this.place();
+    } else {
+      this.sizeWatch = new ResizeObserver(() => guarded(() => this.place()));
+      this.sizeWatch.observe(WindowFrame.desktopArea());
+    }
   }
 
   forget() {
