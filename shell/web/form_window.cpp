@@ -55,7 +55,7 @@ void FormWindow::finish(std::span<backend::ControlPeer* const>,
 
 void FormWindow::close()
 {
-    desktop().call<void>("closeWindow");
+    desktop().call<void>("endProgram");
 }
 
 }  // namespace shell::web

@@ -2,8 +2,9 @@
 // number format. A language that is no valid tag has no number format: WebKitGTK started in the
 // POSIX locale says "C", which Intl rejects; that locale's separator is the point, and so is
 // ours then. The page reads it through a worker started with this file: the first use of the
-// browser's number formats loads their data, a long task on the page's own thread. (The page
-// reads it itself only when the program asks before the worker has answered.)
+// browser's number formats loads their data, a long task on the page's own thread. The same
+// function is joined into the page script, which reads it itself only when the program asks
+// before the worker has answered.
 'use strict';
 
 function decimalSeparatorOf(language) {
@@ -16,4 +17,6 @@ function decimalSeparatorOf(language) {
   }
 }
 
-onmessage = (event) => postMessage(decimalSeparatorOf(String(event.data)));
+if (typeof WorkerGlobalScope === 'function') {
+  onmessage = (event) => postMessage(decimalSeparatorOf(String(event.data)));
+}

@@ -93,7 +93,6 @@ globalThis.kazcalcDesktop = {
   adoptWindow: () => desktop.adoptWindow(),
   removeWindow: () => desktop.removeWindow(),
   showWindow: () => desktop.showWindow(),
-  closeWindow: () => desktop.endProgram(),
   endProgram: () => desktop.endProgram(),
   programFile: Desktop.programFile,
   setTitle: Desktop.setTitle,

@@ -1,6 +1,6 @@
 // The locale's decimal separator, read by a worker (separator.js) while the program starts;
-// asked for before the worker has answered, it is read here, at the cost of the page's thread
-// loading the number formats (the worker's file is not loaded into the page: one download).
+// asked for before the worker has answered, it is read here with the same function (joined
+// into this script), at the cost of the page's thread loading the number formats.
 class DecimalSeparator {
   constructor() {
     this.value = null;
@@ -27,14 +27,7 @@ class DecimalSeparator {
   }
 
   read() {
-    if (this.value === null) {
-      try {
-        const decimal = new Intl.NumberFormat(navigator.language).formatToParts(1.5).find((part) => part.type === 'decimal');
-        this.value = decimal ? decimal.value : '';
-      } catch (error) {
-        this.value = '.';  // no valid language tag (WebKitGTK in the POSIX locale says "C"): the point
-      }
-    }
+    if (this.value === null) this.value = decimalSeparatorOf(navigator.language);
     return this.value;
   }
 }

@@ -1,8 +1,9 @@
 // The window's button clicks on their way to the program: each button's element carries its
-// peer in the program, which `Module._kazcalc_web_click` runs. Before the program is ready a
-// click waits. While a handler waits for a dialog no other can start: the program handles one
-// event at a time. A click that comes when a modal box has closed but its close event has not
-// yet been handled (a busy page takes input first) waits for that event, not lost.
+// peer in the program, which `Module._kazcalc_web_click` runs. A click waits while the program
+// cannot take it: before it is ready, while a handler waits for a dialog (the program handles
+// one event at a time) and while a modal box is open, which lasts until the page has handled
+// the box's close event. While a box shows, the window behind it takes no click; the clicks that
+// wait are those between a box's closing and its close event (a busy page takes input first).
 class ProgramClicks {
   constructor(boxes) {
     this.boxes = boxes;
@@ -22,18 +23,17 @@ class ProgramClicks {
     this.pending.length = 0;
   }
 
+  canRun() {
+    return this.ready && !this.boxes.waiting && !this.boxes.open;
+  }
+
   press(button) {
-    const boxes = this.boxes;
-    const boxClosing = (boxes.waiting || boxes.open) && !document.querySelector('dialog[open]');
-    if (!this.ready || this.pending.length > 0 || boxClosing) {
-      this.pending.push(button);
-    } else if (!boxes.waiting && !boxes.open) {
-      ProgramClicks.run(button);
-    }
+    if (this.canRun() && this.pending.length === 0) ProgramClicks.run(button);
+    else this.pending.push(button);
   }
 
   handlePending() {
-    while (this.ready && !this.boxes.waiting && !this.boxes.open && this.pending.length > 0) {
+    while (this.canRun() && this.pending.length > 0) {
       const button = this.pending.shift();
       if (button.isConnected) ProgramClicks.run(button);
     }
