@@ -109,18 +109,6 @@ const ControlDescription* promptOf(const FormDescription& form, std::string_view
     return nullptr;
 }
 
-// The tab order's first control: the browser focuses it at the page's first rendering, so
-// that no script has to lay the page out early to focus it.
-bool isFirstInTabOrder(const FormDescription& form, const ControlDescription& row)
-{
-    if (!row.tabOrder.has_value())
-        return false;
-    for (const ControlDescription& other : form.controls)
-        if (other.tabOrder.has_value() && *other.tabOrder < *row.tabOrder)
-            return false;
-    return true;
-}
-
 // The element of one control, named by its id; the kinds differ in tag, class and a few
 // attributes, and share place, font and tab order.
 Element controlElement(const FormDescription& form, const ControlDescription& row)
@@ -167,8 +155,6 @@ Element controlElement(const FormDescription& form, const ControlDescription& ro
     if (row.tabOrder.has_value()) {
         control.attributes.emplace_back("tabindex", "0");
         control.attributes.emplace_back("data-tab", std::to_string(*row.tabOrder));
-        if (isFirstInTabOrder(form, row))
-            control.attributes.emplace_back("autofocus", "");
     }
     return control;
 }

@@ -85,10 +85,9 @@ class Desktop {
 }
 
 const desktop = new Desktop();
-// The page's own window works from the start: keys and the frame, clicks waiting. Its first
-// control is focused by the browser (autofocus) at the page's first rendering: focusing it from
-// here would lay the page out inside this script's task.
+// The page's own window works from the start: keys, focus and the frame, clicks waiting.
 desktop.adoptWindow();
+desktop.focusUnlessInWindow();
 
 globalThis.kazcalcDesktop = {
   adoptWindow: () => desktop.adoptWindow(),
