@@ -16,3 +16,32 @@ wine_use_arch() {
     *) echo "unknown Wine architecture '$1' (win64 or win32)" >&2; return 64 ;;
   esac
 }
+
+# On a machine that runs no 32-bit x86 program at all (a kernel without IA-32 emulation, or with
+# it turned off, refuses them: "Exec format error") no 32-bit Windows program runs under Wine.
+# What needs one exits with wine_skip_status there, which CTest counts as skipped
+# (SKIP_RETURN_CODE), after saying why.
+wine_skip_status=77
+
+# wine_refuses_32bit: true on such a machine. Any other failure of the 32-bit loader (not
+# installed, say) is not this one; it is reported where the loader is used.
+wine_refuses_32bit() {
+  local out
+  out=$("$wine32" --version 2>&1) && return 1
+  [[ $out == *"Exec format error"* ]]
+}
+
+# wine_skip_32bit WHO: says that WHO is skipped on this machine, and why.
+wine_skip_32bit() {
+  echo "$1: this machine runs no 32-bit x86 program (the kernel refuses them: Exec format error)," \
+       "so no 32-bit Windows program runs under Wine here: skipped" >&2
+}
+
+# pe_is_32bit FILE: FILE is a Windows program for 32-bit x86 (PE machine type 0x14c).
+pe_is_32bit() {
+  [ -f "$1" ] || return 1
+  local header machine
+  header=$(od -An -t u4 -j 60 -N 4 "$1" 2>/dev/null | tr -d ' ') && [ -n "$header" ] || return 1
+  machine=$(od -An -t x2 -j $((header + 4)) -N 2 "$1" 2>/dev/null | tr -d ' ') || return 1
+  [ "$machine" = 014c ]
+}
