@@ -47,10 +47,12 @@ if(CMAKE_CROSSCOMPILING AND CMAKE_CROSSCOMPILING_EMULATOR)
     add_test(NAME wine.stop COMMAND ${CMAKE_CROSSCOMPILING_EMULATOR} --stop)
     set_tests_properties(wine.start PROPERTIES FIXTURES_SETUP wine TIMEOUT 300)
     set_tests_properties(wine.stop PROPERTIES FIXTURES_CLEANUP wine TIMEOUT 120)
-    # The 32-bit build's programs run only where the machine runs 32-bit x86 programs; elsewhere
-    # scripts/wine-run says so and exits 77, and each of its tests counts as skipped.
+    # 32-bit programs run only where the machine runs 32-bit x86 programs; elsewhere the Wine
+    # scripts say so and exit with this status (wine_skip_status of scripts/lib/wine.sh), and each
+    # test of the 32-bit build (KAZCALC_WINE_SKIPS_TESTS) counts as skipped.
+    set(KAZCALC_WINE_SKIP_RETURN_CODE 77)
     if(KAZCALC_WINEARCH STREQUAL "win32")
-      set(KAZCALC_WINE_SKIP_RETURN_CODE 77)
+      set(KAZCALC_WINE_SKIPS_TESTS ON)
       set_tests_properties(wine.start PROPERTIES SKIP_RETURN_CODE ${KAZCALC_WINE_SKIP_RETURN_CODE})
     endif()
   endif()
@@ -63,7 +65,7 @@ endif()
 function(kazcalc_emulated_tests)
   if(KAZCALC_WINE_FIXTURE)
     set_property(TEST ${ARGN} APPEND PROPERTY FIXTURES_REQUIRED wine)
-    if(KAZCALC_WINE_SKIP_RETURN_CODE)
+    if(KAZCALC_WINE_SKIPS_TESTS)
       set_tests_properties(${ARGN} PROPERTIES SKIP_RETURN_CODE ${KAZCALC_WINE_SKIP_RETURN_CODE})
     endif()
   endif()
@@ -103,7 +105,7 @@ function(kazcalc_add_window_test)
              COMMAND ${PROJECT_SOURCE_DIR}/scripts/wine-gui-run ${arch} ${KAZCALC_GUI_WINEPREFIX}
                      $<TARGET_FILE:${program}> ${arg_COMMAND})
     set_tests_properties(${arg_NAME} PROPERTIES RESOURCE_LOCK wineprefix-gui)
-    if(KAZCALC_WINE_SKIP_RETURN_CODE)
+    if(KAZCALC_WINE_SKIPS_TESTS)
       set_tests_properties(${arg_NAME} PROPERTIES SKIP_RETURN_CODE ${KAZCALC_WINE_SKIP_RETURN_CODE})
     endif()
   else()
