@@ -6,9 +6,11 @@ import { readFileSync } from 'node:fs';
 import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
 
-import { launchBrowser, repositoryRoot as sourceDir, siteDir, startServer } from '../../../shell/web/testing/harness.mjs';
+import { repositoryRoot as sourceDir, session, siteDir } from '../../../shell/web/testing/harness.mjs';
 
 const programs = ['speedcalc', 'masscalc', 'areaformulas'];
+// Firefox and WebKitGTK install no web apps: Chromium's profile.
+const held = session({ before, after }, { browser: 'chromium', profile: true });
 
 // Width and height from a PNG's header (signature, then the IHDR chunk).
 function pngSize(file) {
@@ -60,34 +62,19 @@ describe('the manifests', () => {
   });
 });
 
-// Firefox has no installable web apps: Chromium only.
 describe('installability (chromium)', () => {
-  let engine;
-  let browser;
-  let server;
-  before(async () => {
-    server = await startServer();
-    engine = await launchBrowser('chromium');
-    browser = await engine.profile();
-  });
-  after(async () => {
-    await browser?.close();
-    await engine?.close();
-    await server?.close();
-  });
-
   for (const program of programs) {
     test(`${program}.html is installable`, async () => {
-      const page = await browser.open(server.url(`${program}.html`));
-      const cdp = await browser.cdp(page);
+      const page = await held.profile.open(held.server.url(`${program}.html`));
+      const cdp = await held.profile.cdp(page);
       const { url, errors } = await cdp.send('Page.getAppManifest');
-      assert.equal(url, server.url(`${program}.webmanifest`));
+      assert.equal(url, held.server.url(`${program}.webmanifest`));
       assert.deepEqual(errors, []);
       const { installabilityErrors } = await cdp.send('Page.getInstallabilityErrors');
       assert.deepEqual(installabilityErrors, []);
       // The browser's reading: the app's id and scope are the page, so the three install apart.
       const { appId } = await cdp.send('Page.getAppId');
-      assert.equal(appId, server.url(`${program}.html`));
+      assert.equal(appId, held.server.url(`${program}.html`));
       await cdp.detach();
       await page.close();
     });

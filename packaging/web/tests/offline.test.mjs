@@ -4,7 +4,7 @@
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 
-import { browserName, launchBrowser, startServer } from '../../../shell/web/testing/harness.mjs';
+import { browserName, session } from '../../../shell/web/testing/harness.mjs';
 import { askFormula, calculate, closeErrorBox } from '../../../shell/web/testing/program.mjs';
 import { controllingVersion, waitForWorker, workerFiles, workerVersion } from './worker.mjs';
 
@@ -14,28 +14,19 @@ const converters = [
 ];
 const pages = ['index.html', 'speedcalc.html', 'masscalc.html', 'areaformulas.html'];
 
+const held = session({ before, after }, { profile: true });
+
 describe(`offline use (${browserName})`, () => {
-  let engine;
-  let browser;
-  let server;
   const tabs = {};
   const otherOrigins = [];
 
-  before(async () => {
-    server = await startServer();
-    engine = await launchBrowser();
-    browser = await engine.profile();
-    browser.onRequest?.((url) => { if (new URL(url).origin !== server.origin) otherOrigins.push(url); });
-  });
-  after(async () => {
-    await browser?.close();
-    await engine?.close();
-    await server?.close();
+  before(() => {
+    held.profile.onRequest?.((url) => { if (new URL(url).origin !== held.server.origin) otherOrigins.push(url); });
   });
 
   test('a first visit stores every file of the site, and nothing comes from elsewhere', async () => {
     for (const file of pages) {
-      tabs[file] = await browser.open(server.url(file));
+      tabs[file] = await held.profile.open(held.server.url(file));
       await waitForWorker(tabs[file]);
     }
     const version = workerVersion();
@@ -45,17 +36,17 @@ describe(`offline use (${browserName})`, () => {
       return { names, urls: (await cache.keys()).map((request) => request.url) };
     });
     assert.deepEqual(stored.names, [`kazcalc-${version}`]);
-    assert.deepEqual(stored.urls.sort(), workerFiles().map(([file]) => server.url(file)).sort());
+    assert.deepEqual(stored.urls.sort(), workerFiles().map(([file]) => held.server.url(file)).sort());
     const allFiles = new Set(workerFiles().map(([file]) => '/' + file).concat(['/sw.js']));
-    assert.deepEqual(server.requests.filter((file) => !allFiles.has(file)), [], 'requests for files the site does not hold');
+    assert.deepEqual(held.server.requests.filter((file) => !allFiles.has(file)), [], 'requests for files the site does not hold');
     assert.deepEqual(otherOrigins, []);
   });
 
   test('without a connection every page loads again and works', async () => {
-    const before = server.requests.length;
-    await browser.goOffline();
+    const before = held.server.requests.length;
+    await held.profile.goOffline();
     // Where the driver has no offline mode the server goes away, as a lost connection takes it.
-    if (!browser.goesOffline) await server.close();
+    if (!held.profile.goesOffline) await held.server.close();
     const version = workerVersion();
     for (const file of pages) {
       await tabs[file].reload();
@@ -72,7 +63,7 @@ describe(`offline use (${browserName})`, () => {
     }
     assert.equal(await askFormula(tabs['areaformulas.html'], '1'), 'S=ah/2;   a-табаны;   h-биіктігі');
     // Only the browser's own update check of the worker passes Chromium's offline mode.
-    assert.deepEqual(server.requests.slice(before).filter((file) => file !== '/sw.js'), [],
+    assert.deepEqual(held.server.requests.slice(before).filter((file) => file !== '/sw.js'), [],
                      'no page asked the server for a file while offline');
   });
 });

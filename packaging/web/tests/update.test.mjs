@@ -10,7 +10,7 @@ import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
 
 import {
-  browserName, launchBrowser, repositoryRoot as sourceDir, siteDir, startServer,
+  browserName, repositoryRoot as sourceDir, session, siteDir,
 } from '../../../shell/web/testing/harness.mjs';
 import { calculate } from '../../../shell/web/testing/program.mjs';
 import { controllingVersion, waitForWorker, workerFiles, workerVersion } from './worker.mjs';
@@ -37,30 +37,21 @@ function deploySecondVersion(site) {
   execFileSync(cmake, [`-DSITE=${site}`, '-P', makeWorker], { stdio: 'inherit' });
 }
 
+// The site in a folder of its own (its worker's scope), a page outside it to watch the worker
+// from without being one of its pages.
+const root = mkdtempSync(path.join(os.tmpdir(), 'kazcalc-update-'));
+const site = path.join(root, 'site');
+const held = session({ before, after }, { root, profile: true });
+after(() => rmSync(root, { recursive: true, force: true }));
+
 describe(`an update of the site (${browserName})`, () => {
-  // The site in a folder of its own (its worker's scope), a page outside it to watch the
-  // worker from without being one of its pages.
-  const root = mkdtempSync(path.join(os.tmpdir(), 'kazcalc-update-'));
-  const site = path.join(root, 'site');
-  let server;
-  let engine;
-  let browser;
   let probe;
   let first;
 
   before(async () => {
     cpSync(siteDir, site, { recursive: true });
     writeFileSync(path.join(root, 'probe.html'), '<!DOCTYPE html><title>probe</title>\n');
-    server = await startServer(root);
-    engine = await launchBrowser();
-    browser = await engine.profile();
-    probe = await browser.open(server.url('probe.html'));
-  });
-  after(async () => {
-    await browser?.close();
-    await engine?.close();
-    await server?.close();
-    rmSync(root, { recursive: true, force: true });
+    probe = await held.profile.open(held.server.url('probe.html'));
   });
 
   // The versions of the registration's workers, as they report them.
@@ -76,7 +67,7 @@ describe(`an update of the site (${browserName})`, () => {
 
   test('the first version stored and running', async () => {
     first = workerVersion(site);
-    const page = await browser.open(server.url('site/speedcalc.html'));
+    const page = await held.profile.open(held.server.url('site/speedcalc.html'));
     await waitForWorker(page);
     await page.reload();
     assert.equal(await controllingVersion(page), first);
@@ -86,7 +77,7 @@ describe(`an update of the site (${browserName})`, () => {
   test('deployed while a page is open: the new version waits, every page stays wholly on the first', async () => {
     deploySecondVersion(site);
     assert.notEqual(workerVersion(site), first);
-    const page = await browser.open(server.url('site/speedcalc.html'));
+    const page = await held.profile.open(held.server.url('site/speedcalc.html'));
     assert.equal(await controllingVersion(page), first);
     assert.deepEqual(await markers(page), none);
     await probe.evaluate(async () => {
@@ -108,7 +99,7 @@ describe(`an update of the site (${browserName})`, () => {
 
   test('the next start, without a connection: wholly the new version', async () => {
     const secondVersion = workerVersion(site);
-    await browser.closePages('/site/');
+    await held.profile.closePages('/site/');
     await probe.waitFor(async () => {
       const registration = await navigator.serviceWorker.getRegistration('site/');
       return registration.active && !registration.waiting && !registration.installing
@@ -116,9 +107,9 @@ describe(`an update of the site (${browserName})`, () => {
     }, undefined, 30000);
     assert.deepEqual(await workers(), { active: secondVersion, waiting: null });
 
-    await browser.goOffline();
-    if (!browser.goesOffline) await server.close();
-    const page = await browser.open(server.url('site/speedcalc.html'));
+    await held.profile.goOffline();
+    if (!held.profile.goesOffline) await held.server.close();
+    const page = await held.profile.open(held.server.url('site/speedcalc.html'));
     assert.equal(await controllingVersion(page), secondVersion);
     assert.deepEqual(await markers(page), second);
     // The store: the new version's files, byte for byte, and nothing of the old one.

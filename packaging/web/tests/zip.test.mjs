@@ -6,9 +6,9 @@ import { createHash } from 'node:crypto';
 import { mkdtempSync, readFileSync, readdirSync, rmSync, utimesSync, cpSync, mkdirSync } from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import { after, describe, test } from 'node:test';
+import { after, before, describe, test } from 'node:test';
 
-import { repositoryRoot as sourceDir, siteDir } from '../../../shell/web/testing/harness.mjs';
+import { repositoryRoot as sourceDir, session, siteDir } from '../../../shell/web/testing/harness.mjs';
 
 const python = process.env.KAZCALC_PYTHON || 'python3';
 const packer = path.join(sourceDir, 'packaging/web/make-zip.py');
@@ -43,6 +43,8 @@ function sourceEpoch() {
   return Number(execFileSync('git', ['-C', sourceDir, 'log', '-1', '--format=%ct'], { encoding: 'utf8' }).trim());
 }
 
+// No server and no browser: the packer's runs only, and nothing of them left running.
+session({ before, after }, { root: null, browser: null });
 const work = mkdtempSync(path.join(os.tmpdir(), 'kazcalc-zip-'));
 after(() => rmSync(work, { recursive: true, force: true }));
 

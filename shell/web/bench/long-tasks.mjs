@@ -2,8 +2,9 @@
 // Chromium with its CPU slowed down (a phone-class CPU: 4x by default). Each run is a fresh
 // browser context (empty caches: a first visit) that loads the page and waits until the program
 // runs and the page has been quiet for a while; the page's own PerformanceObserver records every
-// task over 50 ms. Prints per page the median of the runs' blocking time (the time of each task
-// beyond 50 ms, added up), of the longest task and of the number of long tasks; asserts nothing.
+// task over 50 ms. Prints per page the (lower) median of the runs' blocking time (the time of
+// each task beyond 50 ms, added up), of the longest task and of the number of long tasks;
+// asserts nothing.
 //
 //   node long-tasks.mjs [--runs N] [--rate R] [--trace DIR] [PAGE.html ...]
 //
@@ -13,14 +14,11 @@
 // KAZCALC_WEB_SITE names the site (default build/web/site), KAZCALC_CHROMIUM the browser.
 import fs from 'node:fs';
 import path from 'node:path';
-import { fileURLToPath } from 'node:url';
 
-import { chromiumArgs, chromiumPath } from '../testing/browsers.mjs';
+import { startChromium } from '../testing/chromium.mjs';
+import { siteDir } from '../testing/harness.mjs';
 import { serve } from '../testing/serve.mjs';
-
-const here = path.dirname(fileURLToPath(import.meta.url));
-const root = path.resolve(here, '../../..');
-const site = path.resolve(process.env.KAZCALC_WEB_SITE ?? path.join(root, 'build/web/site'));
+import { checkNothingLeft, lowerMedian } from './shared.mjs';
 
 const options = { runs: 10, rate: 4, trace: null, pages: [] };
 const argv = process.argv.slice(2);
@@ -52,11 +50,6 @@ const probe = `
 
 // After the program runs: no long task for this long ends the run.
 const quietMs = 1500;
-
-const median = (values) => {
-    const sorted = [...values].sort((a, b) => a - b);
-    return sorted.length === 0 ? NaN : sorted[Math.floor((sorted.length - 1) / 2)];
-};
 
 async function run(browser, url, tracePath)
 {
@@ -147,13 +140,8 @@ function describe(event)
     return event.name + where;
 }
 
-const { chromium } = await import('playwright-core');
-const server = await serve(site);
-const browser = await chromium.launch({
-    executablePath: chromiumPath,
-    headless: true,
-    args: chromiumArgs,
-});
+const server = await serve(siteDir);
+const browser = await startChromium();
 try {
     console.log(`long tasks at start, Chromium ${browser.version()}, CPU slowed ${options.rate}x, ${options.runs} runs per page (medians)`);
     console.log('page                 blocking ms   longest ms   long tasks');
@@ -166,7 +154,7 @@ try {
         const blocking = runs.map((tasks) => tasks.reduce((sum, t) => sum + Math.max(0, t.duration - 50), 0));
         const longest = runs.map((tasks) => Math.max(0, ...tasks.map((t) => t.duration)));
         const count = runs.map((tasks) => tasks.length);
-        console.log(`${page.padEnd(20)} ${median(blocking).toFixed(0).padStart(11)} ${median(longest).toFixed(0).padStart(12)} ${String(median(count)).padStart(12)}`
+        console.log(`${page.padEnd(20)} ${lowerMedian(blocking).toFixed(0).padStart(11)} ${lowerMedian(longest).toFixed(0).padStart(12)} ${String(lowerMedian(count)).padStart(12)}`
             + `   (blocking per run: ${blocking.map((b) => b.toFixed(0)).join(' ')})`);
     }
     if (options.trace) {
@@ -183,3 +171,4 @@ try {
     await browser.close();
     await server.close();
 }
+await checkNothingLeft();

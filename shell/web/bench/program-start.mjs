@@ -2,9 +2,9 @@
 // headless Chromium at full speed. Each run is a fresh browser context (a first visit) traced
 // from the navigation until the program runs. From the trace it takes the task that runs the
 // program's `main` (the one with the most first-call compilations of WebAssembly functions: V8
-// compiles each function when it is first called) and prints, per page, the medians of that
-// task's CPU time, of the number of functions compiled in it and of their compilation's CPU
-// time; the other pages' runs are interleaved with each page's. Asserts nothing.
+// compiles each function when it is first called) and prints, per page, the (lower) medians of
+// that task's CPU time, of the number of functions compiled in it and of their compilation's
+// CPU time; the other pages' runs are interleaved with each page's. Asserts nothing.
 //
 //   node program-start.mjs [--runs N] [--site DIR ...] [PAGE.html ...]
 //
@@ -14,13 +14,12 @@
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import { fileURLToPath } from 'node:url';
 
-import { chromiumArgs, chromiumPath, defaultViewport } from '../testing/browsers.mjs';
+import { startChromium } from '../testing/chromium.mjs';
+import { siteDir } from '../testing/harness.mjs';
+import { defaultViewport } from '../testing/page.mjs';
 import { serve } from '../testing/serve.mjs';
-
-const here = path.dirname(fileURLToPath(import.meta.url));
-const root = path.resolve(here, '../../..');
+import { checkNothingLeft, lowerMedian } from './shared.mjs';
 
 const options = { runs: 10, sites: [], pages: [] };
 const argv = process.argv.slice(2);
@@ -37,14 +36,9 @@ for (let i = 0; i < argv.length; ++i) {
         options.pages.push(arg);
 }
 if (options.sites.length === 0)
-    options.sites.push(path.resolve(process.env.KAZCALC_WEB_SITE ?? path.join(root, 'build/web/site')));
+    options.sites.push(siteDir);
 if (options.pages.length === 0)
     options.pages = ['speedcalc.html', 'masscalc.html', 'areaformulas.html'];
-
-const median = (values) => {
-    const sorted = [...values].sort((a, b) => a - b);
-    return sorted.length === 0 ? NaN : sorted[Math.floor((sorted.length - 1) / 2)];
-};
 
 // Thread (CPU) time of a trace event in ms, its wall time where the trace has no CPU clock.
 const cpuMs = (event) => (event.tdur ?? event.dur) / 1000;
@@ -92,11 +86,10 @@ async function run(browser, url, tracePath)
     }
 }
 
-const { chromium } = await import('playwright-core');
 const servers = [];
 for (const site of options.sites)
     servers.push(await serve(site));
-const browser = await chromium.launch({ executablePath: chromiumPath, headless: true, args: chromiumArgs });
+const browser = await startChromium();
 const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'kazcalc-program-start-'));
 try {
     console.log(`the program's start, Chromium ${browser.version()}, full speed, ${options.runs} runs per page (medians)`);
@@ -114,7 +107,7 @@ try {
     const width = Math.max(...[...results.keys()].map((key) => key.length));
     console.log(`${'site page'.padEnd(width)}  main task CPU ms   compiled in it   their CPU ms   compiled in all`);
     for (const [key, runs] of results) {
-        const figure = (name, digits) => median(runs.map((r) => r[name])).toFixed(digits);
+        const figure = (name, digits) => lowerMedian(runs.map((r) => r[name])).toFixed(digits);
         console.log(`${key.padEnd(width)} ${figure('mainCpu', 1).padStart(17)} ${figure('compiled', 0).padStart(16)}`
             + ` ${figure('compileCpu', 1).padStart(14)} ${figure('allCompiled', 0).padStart(17)}`
             + `   (main task CPU per run: ${runs.map((r) => r.mainCpu.toFixed(1)).join(' ')})`);
@@ -125,3 +118,4 @@ try {
         await server.close();
     fs.rmSync(scratch, { recursive: true, force: true });
 }
+await checkNothingLeft();

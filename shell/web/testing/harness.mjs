@@ -1,6 +1,7 @@
 // What every web test shares: the built site, the loopback server, the browser of the run
 // (KAZCALC_BROWSER: chromium, firefox or webkit) behind the one driver interface of
-// browsers.mjs, screenshots, and the check that a test file leaves nothing running.
+// browsers.mjs, screenshots, and the session: what a test file starts, and the check that it
+// leaves nothing running (the page tests and the app tests alike).
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
@@ -8,6 +9,9 @@ import { fileURLToPath } from 'node:url';
 
 import { launchBrowser as launchEngine } from './browsers.mjs';
 import { serve } from './serve.mjs';
+import { descendants, leftRunning } from './system.mjs';
+
+export { descendants, leftRunning };
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 export const repositoryRoot = path.resolve(here, '../../..');
@@ -57,73 +61,30 @@ export function artifact(name)
 }
 
 // ---------------------------------------------------------------------------------------------
-// Nothing left running: the processes started under this one (browsers and their helpers).
-
-function processTable()
+// A session: what a test file starts, stopped after it; the file fails if anything it started
+// is still running then (browsers and their helpers, X servers, drivers, the server).
+//
+//   const held = session({ before, after }, options)   (node:test's hooks, of a file or a describe)
+//   held.server    the loopback server of `root` (default: the built site; null: none)
+//   held.browser   the engine `browser` (default: this run's; null: none), see browsers.mjs
+//   held.profile   with `profile: true`, pages that share one profile of that engine (an app's
+//                  service worker and caches)
+export function session(hooks, { root = siteDir, browser = browserName, profile = false } = {})
 {
-    const table = [];
-    for (const entry of fs.readdirSync('/proc')) {
-        if (!/^\d+$/.test(entry))
-            continue;
-        try {
-            const stat = fs.readFileSync(`/proc/${entry}/stat`, 'utf8');
-            const fields = stat.slice(stat.lastIndexOf(')') + 2).split(' ');
-            if (fields[0] === 'Z')
-                continue;
-            const command = fs.readFileSync(`/proc/${entry}/cmdline`, 'utf8').replaceAll('\0', ' ').trim();
-            table.push({ pid: Number(entry), parent: Number(fields[1]), command });
-        } catch {
-            // the process ended while we looked
-        }
-    }
-    return table;
-}
-
-// The processes started under this one (browsers and their helpers), and the helpers that a
-// browser of ours left to the system (Firefox's crash helper names its browser's pid).
-export function descendants(pid = process.pid, browsers = [])
-{
-    const table = processTable();
-    const found = [];
-    const queue = [pid];
-    while (queue.length > 0) {
-        const parent = queue.shift();
-        for (const child of table.filter((p) => p.parent === parent)) {
-            found.push(child);
-            queue.push(child.pid);
-        }
-    }
-    for (const helper of table.filter((p) => p.parent === 1))
-        if (browsers.some((b) => helper.command.split(' ').includes(String(b))) && !found.includes(helper))
-            found.push(helper);
-    return found.map((p) => `${p.pid} ${p.command}`);
-}
-
-// Waits a little for processes that are on their way out.
-export async function leftRunning(browsers = [])
-{
-    for (let i = 0; i < 50; ++i) {
-        const left = descendants(process.pid, browsers);
-        if (left.length === 0)
-            return [];
-        await new Promise((resolve) => setTimeout(resolve, 100));
-    }
-    return descendants(process.pid, browsers);
-}
-
-// One server and one browser for a test file, closed after it; the file fails if anything it
-// started is still running then.
-export function session(hooks)
-{
-    const held = { server: null, browser: null };
+    const held = { server: null, browser: null, profile: null };
     hooks.before(async () => {
         requireSite();
-        held.server = await startServer();
-        held.browser = await launchBrowser();
+        if (root !== null)
+            held.server = await startServer(root);
+        if (browser !== null)
+            held.browser = await launchBrowser(browser);
+        if (profile)
+            held.profile = await held.browser.profile();
     });
     hooks.after(async () => {
         noteBrowsers();
         const browsers = [...launchedBrowsers];
+        await held.profile?.close();
         const closing = [];
         if (held.browser)
             closing.push(held.browser.close());

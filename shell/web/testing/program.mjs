@@ -234,19 +234,26 @@ export function browserSeparator(page)
     });
 }
 
-// A calculation as the app tests make it, once the program runs: the entry replaced, the button
-// clicked; what the window then shows (the result, or the error box's text).
+// Edit1's text replaced and the button clicked; returns at once (the caller waits for what it
+// expects).
+export async function submitEntry(page, entry)
+{
+    await replaceEntry(page, entry);
+    await page.click('#Button1');
+}
+
+// A whole calculation, once the program runs: the entry submitted, and what the window then
+// shows (the result, or the error box's text).
 export async function calculate(page, entry)
 {
     await page.waitForState('running');
-    await replaceEntry(page, entry);
     // Label3 may hold an earlier result: the click's own answer is a new text or the error box.
     await page.evaluate(() => {
         window.kazcalcLabel3Set = false;
         new MutationObserver(() => { window.kazcalcLabel3Set = true; })
             .observe(document.querySelector('#Label3'), { childList: true, characterData: true, subtree: true });
     });
-    await page.click('#Button1');
+    await submitEntry(page, entry);
     await page.waitFor(() => window.kazcalcLabel3Set || document.querySelector('#errorbox')?.open === true);
     return page.evaluate(() => ({
         result: document.querySelector('#Label3').textContent,

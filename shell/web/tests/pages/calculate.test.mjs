@@ -5,18 +5,13 @@ import { after, before, describe, test } from 'node:test';
 
 import { artifact, browserName, session } from '../../testing/harness.mjs';
 import {
-    activeId, dismissErrorBox, enter, openProgram, readErrorBox, replaceEntry, textOf, waitForErrorBox,
+    activeId, dismissErrorBox, enter, openProgram, readErrorBox, replaceEntry, submitEntry, textOf,
+    waitForErrorBox,
 } from '../../testing/program.mjs';
 import { calculated, errorBoxExcerpt, programs, rejected, rejection, withSeparator } from './tables.mjs';
 
 const held = session({ before, after });
 const webKitFieldLimit = 524288;
-
-async function calculate(page, entry)
-{
-    await replaceEntry(page, entry);
-    await page.click('#Button1');
-}
 
 describe('entries calculated', () => {
     for (const row of calculated)
@@ -31,7 +26,7 @@ describe('entries calculated', () => {
                 assert.equal(await textOf(page, '#Edit1'), row.entry, 'the entry is left as typed');
                 assert.equal((await readErrorBox(page))?.open ?? false, false, 'no error box');
                 // A second result replaces the first.
-                await calculate(page, '0');
+                await submitEntry(page, '0');
                 await page.waitFor(() => /^0 /.test(document.querySelector('#Label3').textContent));
                 assert.equal(await textOf(page, '#Label3'), row.program === 'speedcalc' ? '0 км/ч – это 0 м/с' : '0 т – это 0 кг');
             } finally {

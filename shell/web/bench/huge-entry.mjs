@@ -1,7 +1,8 @@
 // Benchmark, not a test: how long after the click a huge entry gives its result or its error box
 // in the speed converter's page, in Chromium (or KAZCALC_BROWSER). Prints figures; asserts nothing.
-// Usage: node huge-entry.bench.mjs [LENGTH...]   (default: 1000 100000 1000000; 3 runs each)
-import { launchBrowser, leftRunning, requireSite, startServer } from '../../testing/harness.mjs';
+// Usage: node huge-entry.mjs [LENGTH...]   (default: 1000 100000 1000000; 3 runs each)
+import { launchBrowser, requireSite, startServer } from '../testing/harness.mjs';
+import { checkNothingLeft, upperMedian } from './shared.mjs';
 
 const lengths = process.argv.slice(2).map(Number).filter((n) => n > 2);
 if (lengths.length === 0)
@@ -17,7 +18,6 @@ const kinds = [
 requireSite();
 const server = await startServer();
 const browser = await launchBrowser();
-const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 const ms = (value) => value.toFixed(1).padStart(8);
 
 console.log(`huge entries in ${browser.name} ${browser.version}, speedcalc.html, ${runs} runs each (median, max) in ms`);
@@ -65,13 +65,11 @@ try {
                     await page.close();
                 }
             }
-            const column = (values) => `${ms(median(values))} ${ms(Math.max(...values))}`;
+            const column = (values) => `${ms(upperMedian(values))} ${ms(Math.max(...values))}`;
             console.log(`${String(length).padEnd(9)} ${kind.name.padEnd(10)} ${column(figures.paste)} ${column(figures.shown)} ${column(figures.painted)}`);
         }
 } finally {
     await browser.close();
     await server.close();
 }
-const left = await leftRunning();
-if (left.length > 0)
-    console.error(`left running:\n${left.join('\n')}`);
+await checkNothingLeft();

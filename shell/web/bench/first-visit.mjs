@@ -2,9 +2,10 @@
 // page from a server of its own, a new origin, so that no service worker of an earlier visit
 // answers): the page's resource entries (the worker's own fetches are not among them), their
 // count and bytes, and any file fetched more than once. Prints figures only.
-// Usage: node first-visit.bench.mjs [ENGINE...]   (default: chromium firefox webkit)
-import { engines } from '../../testing/browsers.mjs';
-import { launchBrowser, leftRunning, requireSite, startServer } from '../../testing/harness.mjs';
+// Usage: node first-visit.mjs [ENGINE...]   (default: chromium firefox webkit)
+import { engines } from '../testing/browsers.mjs';
+import { launchBrowser, requireSite, startServer } from '../testing/harness.mjs';
+import { checkNothingLeft } from './shared.mjs';
 
 const chosen = process.argv.slice(2).length > 0 ? process.argv.slice(2) : engines;
 const pages = ['speedcalc', 'masscalc', 'areaformulas'];
@@ -49,8 +50,4 @@ for (const name of chosen) {
         await engine.close();
     }
 }
-const left = await leftRunning();
-if (left.length > 0) {
-    console.error(`left running:\n${left.join('\n')}`);
-    process.exitCode = 1;
-}
+await checkNothingLeft();
