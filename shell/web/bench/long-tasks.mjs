@@ -18,26 +18,16 @@ import path from 'node:path';
 import { startChromium } from '../testing/chromium.mjs';
 import { siteDir } from '../testing/harness.mjs';
 import { serve } from '../testing/serve.mjs';
-import { checkNothingLeft, lowerMedian } from './shared.mjs';
+import { checkNothingLeft, commandLine, lowerMedian } from './shared.mjs';
 
-const options = { runs: 10, rate: 4, trace: null, pages: [] };
-const argv = process.argv.slice(2);
-for (let i = 0; i < argv.length; ++i) {
-    const arg = argv[i];
-    if (arg === '--runs')
-        options.runs = Number(argv[++i]);
-    else if (arg === '--rate')
-        options.rate = Number(argv[++i]);
-    else if (arg === '--trace')
-        options.trace = path.resolve(argv[++i]);
-    else if (arg.startsWith('-')) {
-        console.error('usage: node long-tasks.mjs [--runs N] [--rate R] [--trace DIR] [PAGE.html ...]');
-        process.exit(2);
-    } else
-        options.pages.push(arg);
-}
-if (options.pages.length === 0)
-    options.pages = ['speedcalc.html', 'masscalc.html', 'areaformulas.html'];
+const given = commandLine('node long-tasks.mjs [--runs N] [--rate R] [--trace DIR] [PAGE.html ...]', {
+    runs: { type: 'string', default: '10' },
+    rate: { type: 'string', default: '4' },
+    trace: { type: 'string' },
+});
+const options = {
+    runs: Number(given.runs), rate: Number(given.rate), trace: given.trace && path.resolve(given.trace), pages: given.pages,
+};
 
 // Recorded from the document's start: every long task, and when the program took over.
 const probe = `

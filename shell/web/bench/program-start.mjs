@@ -19,26 +19,13 @@ import { startChromium } from '../testing/chromium.mjs';
 import { siteDir } from '../testing/harness.mjs';
 import { defaultViewport } from '../testing/page.mjs';
 import { serve } from '../testing/serve.mjs';
-import { checkNothingLeft, lowerMedian } from './shared.mjs';
+import { checkNothingLeft, commandLine, lowerMedian } from './shared.mjs';
 
-const options = { runs: 10, sites: [], pages: [] };
-const argv = process.argv.slice(2);
-for (let i = 0; i < argv.length; ++i) {
-    const arg = argv[i];
-    if (arg === '--runs')
-        options.runs = Number(argv[++i]);
-    else if (arg === '--site')
-        options.sites.push(path.resolve(argv[++i]));
-    else if (arg.startsWith('-')) {
-        console.error('usage: node program-start.mjs [--runs N] [--site DIR ...] [PAGE.html ...]');
-        process.exit(2);
-    } else
-        options.pages.push(arg);
-}
-if (options.sites.length === 0)
-    options.sites.push(siteDir);
-if (options.pages.length === 0)
-    options.pages = ['speedcalc.html', 'masscalc.html', 'areaformulas.html'];
+const given = commandLine('node program-start.mjs [--runs N] [--site DIR ...] [PAGE.html ...]', {
+    runs: { type: 'string', default: '10' },
+    site: { type: 'string', multiple: true, default: [siteDir] },
+});
+const options = { runs: Number(given.runs), sites: given.site.map((site) => path.resolve(site)), pages: given.pages };
 
 // Thread (CPU) time of a trace event in ms, its wall time where the trace has no CPU clock.
 const cpuMs = (event) => (event.tdur ?? event.dur) / 1000;

@@ -1,5 +1,20 @@
-// What the benchmarks share: their medians, and the check that a benchmark left nothing running.
+// What the benchmarks share: their command line, their medians, and the check that a benchmark
+// left nothing running.
+import { parseArgs } from 'node:util';
+
 import { leftRunning } from '../testing/system.mjs';
+
+// The options of a benchmark (parseArgs's) and the pages it measures: its other arguments, else
+// the three program pages. A wrong option prints `usage` and ends the benchmark (status 2).
+export function commandLine(usage, options) {
+  try {
+    const { values, positionals } = parseArgs({ options, allowPositionals: true });
+    return { ...values, pages: positionals.length > 0 ? positionals : ['speedcalc.html', 'masscalc.html', 'areaformulas.html'] };
+  } catch (error) {
+    console.error(`${error.message}\nusage: ${usage}`);
+    process.exit(2);
+  }
+}
 
 // Both medians are one of the figures measured (none is made up between two runs); they differ
 // only for an even number of runs. NaN for none.
