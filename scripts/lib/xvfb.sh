@@ -32,8 +32,9 @@ xvfb_start() {
   Xvfb -displayfd 3 -noreset -screen 0 "$screen" -nolisten tcp \
     3>"$xvfb_dir/display" 2>"$xvfb_dir/xvfb.log" &
   xvfb_pid=$!
+  # Waited for as long as it runs, up to 2 minutes: on a busy machine it takes seconds.
   local _
-  for _ in $(seq 100); do
+  for _ in $(seq 1200); do
     [ -s "$xvfb_dir/display" ] && break
     kill -0 "$xvfb_pid" 2>/dev/null || break
     sleep 0.1
