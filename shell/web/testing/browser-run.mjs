@@ -3,7 +3,8 @@
 // status. The page carries the site's page script and style sheet and the body of a program's
 // page without its window, so the program's windows are made as in the real pages. The
 // program sees the KAZCALC_* variables of the environment; KAZCALC_BROWSER_LOCALE sets the
-// browser's language (default en-US).
+// browser's language (default en-US). Anything left running after the browser has closed
+// fails the run.
 //
 //   node browser-run.mjs PROGRAM.js [ARGUMENTS...]
 //   (KAZCALC_WEB_SITE: the built site; KAZCALC_WEB_PAGE_BODY: the body the build wrote)
@@ -15,6 +16,7 @@ import { fileURLToPath } from 'node:url';
 
 import { launchBrowser } from './browsers.mjs';
 import { serve } from './serve.mjs';
+import { leftRunning } from './system.mjs';
 
 const [program, ...programArguments] = process.argv.slice(2);
 const site = process.env.KAZCALC_WEB_SITE;
@@ -85,5 +87,11 @@ try {
   await browser.close();
   await server.close();
   rmSync(pages, { recursive: true, force: true });
+}
+// A test like any other: it leaves nothing running.
+const left = await leftRunning();
+if (left.length > 0) {
+  process.stderr.write(`${name}: left running:\n${left.join('\n')}\n`);
+  status ||= 1;
 }
 process.exit(status);
