@@ -1,0 +1,202 @@
+// Benchmark, not a test: Lighthouse (npm, pinned in package-lock.json) on every page of the
+// site and, side by side in the same run, on the floor pages of the team's start-up kit
+// (web_floor.html, wasm_floor.html: `perf/web/floor/build DIR`), in Debian's Chromium, for
+// both form factors: mobile (a phone-class CPU, 4x slower, and a slow 4G link, simulated) and
+// desktop. Rounds are interleaved, each round in a rotated order. Prints per page and form
+// factor the category scores, the layout shift (CLS) and the total blocking time (TBT):
+// medians of the runs, with their range; then each page's TBT less wasm_floor's of the same
+// round (median), the figure the start is held to (at most 20 ms). Asserts nothing.
+//
+//   node shell/web/bench/lighthouse.mjs [--runs N] [--floors DIR] [--form-factor mobile|desktop]
+//                                       [--json FILE] [--details] [PAGE.html ...]
+//
+// PAGE defaults to the index and the three program pages. --floors DIR (or KAZCALC_WEB_FLOORS)
+// adds the floor pages. --details prints, for the median run of each page, what shifted and
+// the long tasks with their scripts. --json FILE keeps every run's figures.
+// KAZCALC_WEB_SITE names the site (default build/web/site), KAZCALC_CHROMIUM the browser.
+//
+// Chromium 156 renamed an argument of its PipelineReporter trace events (chrome_frame_reporter
+// is now frame_reporter); Lighthouse 12 reads only the old name, and the diagnostics built on
+// them (the layout-shift elements among them) fail without it. The trace gatherer below copies
+// the new name to the old. The category scores do not depend on it.
+import fs from 'node:fs';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+
+import * as chromeLauncher from 'chrome-launcher';
+import lighthouse from 'lighthouse';
+import defaultConfig from 'lighthouse/core/config/default-config.js';
+import desktopConfig from 'lighthouse/core/config/desktop-config.js';
+import Trace from 'lighthouse/core/gather/gatherers/trace.js';
+
+import { chromiumPath } from '../testing/browsers.mjs';
+import { serve } from '../testing/serve.mjs';
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+const root = path.resolve(here, '../../..');
+const site = path.resolve(process.env.KAZCALC_WEB_SITE ?? path.join(root, 'build/web/site'));
+
+const usage = 'usage: node lighthouse.mjs [--runs N] [--floors DIR] [--form-factor mobile|desktop] [--json FILE] [--details] [PAGE.html ...]';
+const options = { runs: 5, floors: process.env.KAZCALC_WEB_FLOORS ?? null, formFactors: ['mobile', 'desktop'],
+                  json: null, details: false, pages: [] };
+const argv = process.argv.slice(2);
+for (let i = 0; i < argv.length; ++i) {
+  const arg = argv[i];
+  if (arg === '--runs') options.runs = Number(argv[++i]);
+  else if (arg === '--floors') options.floors = argv[++i];
+  else if (arg === '--form-factor') options.formFactors = [argv[++i]];
+  else if (arg === '--json') options.json = path.resolve(argv[++i]);
+  else if (arg === '--details') options.details = true;
+  else if (arg.startsWith('-') || !arg.endsWith('.html')) {
+    console.error(usage);
+    process.exit(2);
+  } else options.pages.push(arg);
+}
+if (!(options.runs > 0) || options.formFactors.some((f) => f !== 'mobile' && f !== 'desktop')) {
+  console.error(usage);
+  process.exit(2);
+}
+if (options.pages.length === 0)
+  options.pages = ['index.html', 'speedcalc.html', 'masscalc.html', 'areaformulas.html'];
+
+// The floors are served beside the site, from the same origin, under floors/.
+const routes = {};
+const floorPages = [];
+if (options.floors) {
+  const floors = path.resolve(options.floors);
+  for (const file of ['web_floor.html', 'wasm_floor.html', 'wasm_floor.js', 'wasm_floor.wasm']) {
+    if (!fs.existsSync(path.join(floors, file))) {
+      console.error(`${floors}/${file} is missing: build the floors with perf/web/floor/build ${floors}`);
+      process.exit(2);
+    }
+    routes['/floors/' + file] = path.join(floors, file);
+  }
+  floorPages.push('floors/web_floor.html', 'floors/wasm_floor.html');
+}
+const allPages = [...options.pages, ...floorPages];
+
+class RenamedArgumentTrace extends Trace {
+  getArtifact() {
+    for (const event of this._trace?.traceEvents ?? []) {
+      const args = event.args;
+      if (event.name === 'PipelineReporter' && args?.frame_reporter && !args.chrome_frame_reporter)
+        args.chrome_frame_reporter = args.frame_reporter;
+    }
+    return this._trace;
+  }
+}
+// Lighthouse's own configuration with that gatherer in place of its Trace gatherer (written
+// out, not extended: an extension cannot put a class where the default names a gatherer).
+const withTraceFix = (settings) => ({
+  ...defaultConfig,
+  settings: { ...defaultConfig.settings, ...settings },
+  artifacts: defaultConfig.artifacts.map((artifact) =>
+    artifact.id === 'Trace' ? { ...artifact, gatherer: { implementation: RenamedArgumentTrace } } : artifact),
+});
+const configs = { mobile: withTraceFix({}), desktop: withTraceFix(desktopConfig.settings) };
+
+const categories = ['performance', 'accessibility', 'best-practices', 'seo'];
+const shortNames = { performance: 'perf', accessibility: 'a11y', 'best-practices': 'bp', seo: 'seo' };
+
+const median = (values) => {
+  const sorted = values.filter((v) => Number.isFinite(v)).sort((a, b) => a - b);
+  if (sorted.length === 0) return NaN;
+  const middle = sorted.length >> 1;
+  return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
+};
+const range = (values, digits) => {
+  const finite = values.filter((v) => Number.isFinite(v));
+  if (finite.length === 0) return 'n/a';
+  return `${median(finite).toFixed(digits)} [${Math.min(...finite).toFixed(digits)}–${Math.max(...finite).toFixed(digits)}]`;
+};
+
+// One Lighthouse run's figures, and what --details prints of it.
+function figures(lhr) {
+  const audit = (id) => lhr.audits[id];
+  const record = {
+    scores: Object.fromEntries(categories.map((c) => [c, Math.round((lhr.categories[c]?.score ?? NaN) * 100)])),
+    cls: audit('cumulative-layout-shift')?.numericValue ?? NaN,
+    tbt: audit('total-blocking-time')?.numericValue ?? NaN,
+    fcp: audit('first-contentful-paint')?.numericValue ?? NaN,
+    lcp: audit('largest-contentful-paint')?.numericValue ?? NaN,
+    errors: Object.values(lhr.audits).filter((a) => a.errorMessage).map((a) => `${a.id}: ${a.errorMessage}`),
+    failed: Object.fromEntries(['accessibility', 'seo', 'best-practices'].map((c) =>
+      [c, (lhr.categories[c]?.auditRefs ?? []).filter((r) => r.weight > 0 && audit(r.id)?.score !== null && audit(r.id)?.score < 1)
+        .map((r) => r.id)])),
+    shifts: (audit('layout-shifts')?.details?.items ?? []).map((item) =>
+      `${(item.score ?? 0).toFixed(4)} ${item.node?.selector ?? item.node?.snippet ?? '?'}`),
+    longTasks: (audit('long-tasks')?.details?.items ?? []).map((item) =>
+      `${String(item.url).split('/').pop() || '(page)'} at ${Math.round(item.startTime)} ms: ${Math.round(item.duration)} ms`),
+    bootup: (audit('bootup-time')?.details?.items ?? []).map((item) =>
+      `${String(item.url).split('/').pop() || item.url}: ${Math.round(item.total)} ms (script ${Math.round(item.scripting)}, parse/compile ${Math.round(item.scriptParseCompile)})`),
+    mainThread: (audit('mainthread-work-breakdown')?.details?.items ?? []).map((item) =>
+      `${item.groupLabel ?? item.group}: ${Math.round(item.duration)} ms`),
+  };
+  return record;
+}
+
+const server = await serve(site, { routes });
+const chrome = await chromeLauncher.launch({
+  chromePath: chromiumPath,
+  // chrome-launcher adds its own flags against background work (networking, component
+  // updates, sync, timers of hidden pages); as root Chromium runs only without its sandbox.
+  chromeFlags: ['--headless=new', '--no-sandbox', '--disable-gpu', '--disable-quic', '--disable-dev-shm-usage'],
+  logLevel: 'silent',
+});
+const all = [];
+try {
+  const version = (await (await fetch(`http://127.0.0.1:${chrome.port}/json/version`)).json()).Browser;
+  console.log(`Lighthouse ${(await import('lighthouse/package.json', { with: { type: 'json' } })).default.version}, ${version},`
+    + ` ${options.runs} rounds, pages in a rotated order each round`);
+  for (const formFactor of options.formFactors) {
+    for (let round = 0; round < options.runs; ++round) {
+      for (let i = 0; i < allPages.length; ++i) {
+        const page = allPages[(i + round) % allPages.length];
+        const url = `${server.origin}/${page}`;
+        const result = await lighthouse(url, { port: chrome.port, output: 'json', logLevel: 'error' }, configs[formFactor]);
+        if (!result || result.lhr.runtimeError) {
+          console.log(`${formFactor} ${page}: ${result?.lhr.runtimeError?.message ?? 'no result'}`);
+          continue;
+        }
+        all.push({ formFactor, round, page, ...figures(result.lhr) });
+        process.stderr.write('.');
+      }
+    }
+    process.stderr.write('\n');
+  }
+} finally {
+  await chrome.kill();
+  await server.close();
+}
+if (options.json) fs.writeFileSync(options.json, JSON.stringify(all, null, 1));
+
+for (const formFactor of options.formFactors) {
+  console.log(`\n${formFactor}: medians [min–max] of ${options.runs} runs`);
+  console.log(`${'page'.padEnd(24)} ${categories.map((c) => shortNames[c].padStart(4)).join(' ')}  ${'CLS'.padEnd(22)} ${'TBT ms'.padEnd(16)} ${'TBT - wasm_floor'}`);
+  const runsOf = (page) => all.filter((r) => r.formFactor === formFactor && r.page === page);
+  const floorTbt = new Map(runsOf('floors/wasm_floor.html').map((r) => [r.round, r.tbt]));
+  for (const page of allPages) {
+    const runs = runsOf(page);
+    if (runs.length === 0) continue;
+    const scores = categories.map((c) => String(median(runs.map((r) => r.scores[c]))).padStart(4)).join(' ');
+    const overFloor = runs.filter((r) => floorTbt.has(r.round)).map((r) => r.tbt - floorTbt.get(r.round));
+    console.log(`${page.padEnd(24)} ${scores}  ${range(runs.map((r) => r.cls), 3).padEnd(22)} ${range(runs.map((r) => r.tbt), 0).padEnd(16)}`
+      + ` ${overFloor.length ? range(overFloor, 0) : ''}`);
+  }
+  for (const page of allPages) {
+    const runs = runsOf(page);
+    const scoreRuns = categories.map((c) => `${shortNames[c]} ${runs.map((r) => r.scores[c]).join('/')}`).join(', ');
+    const failed = Object.keys(runs[0]?.failed ?? {}).map((c) => [c, [...new Set(runs.flatMap((r) => r.failed[c]))]])
+      .filter(([, ids]) => ids.length > 0).map(([c, ids]) => `${shortNames[c]} ${ids.join(', ')}`);
+    const errors = [...new Set(runs.flatMap((r) => r.errors))];
+    console.log(`  ${page}: ${scoreRuns}; TBT ${runs.map((r) => Math.round(r.tbt)).join('/')}`
+      + `${failed.length ? '; audits failed: ' + failed.join('; ') : ''}`
+      + `${errors.length ? '; audit errors: ' + errors.join('; ') : ''}`);
+    if (!options.details || runs.length === 0) continue;
+    const middle = [...runs].sort((a, b) => a.tbt - b.tbt)[(runs.length - 1) >> 1];
+    console.log(`    run of round ${middle.round} (TBT ${Math.round(middle.tbt)} ms, FCP ${Math.round(middle.fcp)} ms, LCP ${Math.round(middle.lcp)} ms)`);
+    for (const [title, lines] of [['shifts', middle.shifts], ['long tasks', middle.longTasks],
+                                  ['scripts', middle.bootup], ['main thread', middle.mainThread]])
+      if (lines.length) console.log(`    ${title}: ${lines.join('; ')}`);
+  }
+}
