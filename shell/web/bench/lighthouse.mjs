@@ -5,15 +5,21 @@
 // desktop. Rounds are interleaved, each round in a rotated order. Prints per page and form
 // factor the category scores, the layout shift (CLS) and the total blocking time (TBT):
 // medians of the runs, with their range; then each page's TBT less wasm_floor's of the same
-// round (median), the figure the start is held to (at most 20 ms). Asserts nothing.
+// round (median), the figure the start is held to (at most 20 ms), and the blocking time the
+// page's main-thread tasks would give at 4x from their CPU time (see mainThreadTasks: less
+// moved by other work on the machine than Lighthouse's own figure). Asserts nothing.
 //
 //   node shell/web/bench/lighthouse.mjs [--runs N] [--floors DIR] [--form-factor mobile|desktop]
-//                                       [--json FILE] [--details] [PAGE.html ...]
+//                                       [--json FILE] [--details] [--trace DIR] [--site DIR ...]
+//                                       [PAGE.html ...]
 //
 // PAGE defaults to the index and the three program pages. --floors DIR (or KAZCALC_WEB_FLOORS)
-// adds the floor pages. --details prints, for the median run of each page, what shifted and
-// the long tasks with their scripts. --json FILE keeps every run's figures.
-// KAZCALC_WEB_SITE names the site (default build/web/site), KAZCALC_CHROMIUM the browser.
+// adds the floor pages. --details prints, for the median run of each page, what shifted, the
+// long tasks with their scripts, and the page's main-thread tasks one by one. --trace DIR keeps
+// each run's trace (DIR/FORM-ROUND-PAGE.json, loadable in the DevTools performance panel). --json FILE keeps every run's figures.
+// --site DIR names the site (default KAZCALC_WEB_SITE, else build/web/site); given twice or
+// more, the sites' pages are measured side by side (two builds before and after a change).
+// KAZCALC_CHROMIUM names the browser.
 //
 // Chromium 156 renamed an argument of its PipelineReporter trace events (chrome_frame_reporter
 // is now frame_reporter); Lighthouse 12 reads only the old name, and the diagnostics built on
@@ -34,11 +40,10 @@ import { serve } from '../testing/serve.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const root = path.resolve(here, '../../..');
-const site = path.resolve(process.env.KAZCALC_WEB_SITE ?? path.join(root, 'build/web/site'));
 
-const usage = 'usage: node lighthouse.mjs [--runs N] [--floors DIR] [--form-factor mobile|desktop] [--json FILE] [--details] [PAGE.html ...]';
+const usage = 'usage: node lighthouse.mjs [--runs N] [--floors DIR] [--form-factor mobile|desktop] [--json FILE] [--details] [--trace DIR] [--site DIR ...] [PAGE.html ...]';
 const options = { runs: 5, floors: process.env.KAZCALC_WEB_FLOORS ?? null, formFactors: ['mobile', 'desktop'],
-                  json: null, details: false, pages: [] };
+                  json: null, details: false, trace: null, sites: [], pages: [] };
 const argv = process.argv.slice(2);
 for (let i = 0; i < argv.length; ++i) {
   const arg = argv[i];
@@ -47,6 +52,8 @@ for (let i = 0; i < argv.length; ++i) {
   else if (arg === '--form-factor') options.formFactors = [argv[++i]];
   else if (arg === '--json') options.json = path.resolve(argv[++i]);
   else if (arg === '--details') options.details = true;
+  else if (arg === '--trace') options.trace = path.resolve(argv[++i]);
+  else if (arg === '--site') options.sites.push(path.resolve(argv[++i]));
   else if (arg.startsWith('-') || !arg.endsWith('.html')) {
     console.error(usage);
     process.exit(2);
@@ -58,6 +65,8 @@ if (!(options.runs > 0) || options.formFactors.some((f) => f !== 'mobile' && f !
 }
 if (options.pages.length === 0)
   options.pages = ['index.html', 'speedcalc.html', 'masscalc.html', 'areaformulas.html'];
+if (options.sites.length === 0)
+  options.sites.push(path.resolve(process.env.KAZCALC_WEB_SITE ?? path.join(root, 'build/web/site')));
 
 // The floors are served beside the site, from the same origin, under floors/.
 const routes = {};
@@ -73,7 +82,10 @@ if (options.floors) {
   }
   floorPages.push('floors/web_floor.html', 'floors/wasm_floor.html');
 }
-const allPages = [...options.pages, ...floorPages];
+// Each page as [label, site index, path]; with two sites or more the labels say which (s1, s2...).
+const label = (i, page) => (options.sites.length > 1 ? `s${i + 1}:` : '') + page;
+const allPages = [...options.sites.flatMap((_, i) => options.pages.map((page) => [label(i, page), i, page])),
+                  ...floorPages.map((page) => [page, 0, page])];
 
 class RenamedArgumentTrace extends Trace {
   getArtifact() {
@@ -110,8 +122,55 @@ const range = (values, digits) => {
   return `${median(finite).toFixed(digits)} [${Math.min(...finite).toFixed(digits)}–${Math.max(...finite).toFixed(digits)}]`;
 };
 
+// The page's main-thread tasks in the trace Lighthouse recorded (the load at full speed, which
+// its mobile figures then slow down 4x in simulation): each task of at least 2 ms of CPU time,
+// from the navigation, with what took its time (the trace events with the most self time in
+// it). `estimated` is the blocking time those tasks would give at the run's CPU slow-down
+// (mobile 4x, desktop 1x), counted from the first contentful paint: the CPU time moves far less
+// with the machine's load than the wall time that Lighthouse's simulation starts from.
+function mainThreadTasks(trace, url, timing, slowdown) {
+  const events = trace?.traceEvents ?? [];
+  const parse = events.find((e) => e.name === 'ParseHTML' && e.args?.beginData?.url === url);
+  if (!parse) return { estimated: NaN, tasks: [] };
+  const onMain = events.filter((e) => e.ph === 'X' && e.pid === parse.pid && e.tid === parse.tid && e.dur > 0);
+  const origin = timing?.observedTimeOriginTs ?? parse.ts;
+  const paint = timing?.observedFirstContentfulPaintTs ?? origin;
+  const tasks = [];
+  let estimated = 0;
+  for (const task of onMain.filter((e) => e.name === 'RunTask' && e.ts >= origin && (e.tdur ?? e.dur) >= 2000)) {
+    const cpu = (task.tdur ?? task.dur) / 1000;
+    if (task.ts >= paint) estimated += Math.max(0, slowdown * cpu - 50);
+    const end = task.ts + task.dur;
+    const inside = onMain.filter((e) => e !== task && e.ts >= task.ts && e.ts + e.dur <= end)
+      .sort((a, b) => a.ts - b.ts || b.dur - a.dur);
+    const self = new Map();
+    const stack = [];
+    for (const event of inside) {
+      while (stack.length > 0 && stack.at(-1).ts + stack.at(-1).dur <= event.ts) stack.pop();
+      const label = describe(event);
+      self.set(label, (self.get(label) ?? 0) + event.dur);
+      if (stack.length > 0) self.set(describe(stack.at(-1)), self.get(describe(stack.at(-1))) - event.dur);
+      stack.push(event);
+    }
+    const top = [...self].filter(([, t]) => t >= 500).sort((a, b) => b[1] - a[1]).slice(0, 4)
+      .map(([name, t]) => `${name} ${(t / 1000).toFixed(1)}`);
+    tasks.push(`at ${((task.ts - origin) / 1000).toFixed(0)}${task.ts < paint ? ' (before FCP)' : ''}: CPU ${cpu.toFixed(1)} ms`
+      + ` (wall ${(task.dur / 1000).toFixed(1)}): ${top.join(', ')}`);
+  }
+  return { estimated, tasks };
+}
+
+function describe(event) {
+  const data = event.args?.data ?? event.args?.beginData ?? {};
+  const where = data.url ? ' ' + String(data.url).split('/').pop() : data.functionName ? ' ' + data.functionName : '';
+  return event.name + where;
+}
+
 // One Lighthouse run's figures, and what --details prints of it.
-function figures(lhr) {
+function figures(lhr, artifacts) {
+  const timing = lhr.audits.metrics?.details?.items?.[0];
+  const slowdown = lhr.configSettings.throttling?.cpuSlowdownMultiplier ?? 1;
+  const { estimated, tasks } = mainThreadTasks(artifacts?.Trace, lhr.finalDisplayedUrl, timing, slowdown);
   const audit = (id) => lhr.audits[id];
   const record = {
     scores: Object.fromEntries(categories.map((c) => [c, Math.round((lhr.categories[c]?.score ?? NaN) * 100)])),
@@ -129,13 +188,16 @@ function figures(lhr) {
       `${String(item.url).split('/').pop() || '(page)'} at ${Math.round(item.startTime)} ms: ${Math.round(item.duration)} ms`),
     bootup: (audit('bootup-time')?.details?.items ?? []).map((item) =>
       `${String(item.url).split('/').pop() || item.url}: ${Math.round(item.total)} ms (script ${Math.round(item.scripting)}, parse/compile ${Math.round(item.scriptParseCompile)})`),
+    estimated,
+    tasks,
     mainThread: (audit('mainthread-work-breakdown')?.details?.items ?? []).map((item) =>
       `${item.groupLabel ?? item.group}: ${Math.round(item.duration)} ms`),
   };
   return record;
 }
 
-const server = await serve(site, { routes });
+const servers = [];
+for (const [i, site] of options.sites.entries()) servers.push(await serve(site, i === 0 ? { routes } : {}));
 const chrome = await chromeLauncher.launch({
   chromePath: chromiumPath,
   // chrome-launcher adds its own flags against background work (networking, component
@@ -148,17 +210,23 @@ try {
   const version = (await (await fetch(`http://127.0.0.1:${chrome.port}/json/version`)).json()).Browser;
   console.log(`Lighthouse ${(await import('lighthouse/package.json', { with: { type: 'json' } })).default.version}, ${version},`
     + ` ${options.runs} rounds, pages in a rotated order each round`);
+  if (options.sites.length > 1) options.sites.forEach((site, i) => console.log(`s${i + 1}: ${site}`));
   for (const formFactor of options.formFactors) {
     for (let round = 0; round < options.runs; ++round) {
       for (let i = 0; i < allPages.length; ++i) {
-        const page = allPages[(i + round) % allPages.length];
-        const url = `${server.origin}/${page}`;
+        const [page, siteIndex, file] = allPages[(i + round) % allPages.length];
+        const url = `${servers[siteIndex].origin}/${file}`;
         const result = await lighthouse(url, { port: chrome.port, output: 'json', logLevel: 'error' }, configs[formFactor]);
         if (!result || result.lhr.runtimeError) {
           console.log(`${formFactor} ${page}: ${result?.lhr.runtimeError?.message ?? 'no result'}`);
           continue;
         }
-        all.push({ formFactor, round, page, ...figures(result.lhr) });
+        all.push({ formFactor, round, page, ...figures(result.lhr, result.artifacts) });
+        if (options.trace) {
+          fs.mkdirSync(options.trace, { recursive: true });
+          const name = `${formFactor}-${round}-${page.replace(/[/:]/g, '-').replace(/\.html$/, '')}.json`;
+          fs.writeFileSync(path.join(options.trace, name), JSON.stringify(result.artifacts.Trace));
+        }
         process.stderr.write('.');
       }
     }
@@ -166,24 +234,25 @@ try {
   }
 } finally {
   await chrome.kill();
-  await server.close();
+  for (const server of servers) await server.close();
 }
 if (options.json) fs.writeFileSync(options.json, JSON.stringify(all, null, 1));
 
 for (const formFactor of options.formFactors) {
   console.log(`\n${formFactor}: medians [min–max] of ${options.runs} runs`);
-  console.log(`${'page'.padEnd(24)} ${categories.map((c) => shortNames[c].padStart(4)).join(' ')}  ${'CLS'.padEnd(22)} ${'TBT ms'.padEnd(16)} ${'TBT - wasm_floor'}`);
+  console.log(`${'page'.padEnd(24)} ${categories.map((c) => shortNames[c].padStart(4)).join(' ')}  ${'CLS'.padEnd(22)}`
+    + ` ${'TBT ms'.padEnd(16)} ${'TBT - wasm_floor'.padEnd(18)} from CPU`);
   const runsOf = (page) => all.filter((r) => r.formFactor === formFactor && r.page === page);
   const floorTbt = new Map(runsOf('floors/wasm_floor.html').map((r) => [r.round, r.tbt]));
-  for (const page of allPages) {
+  for (const [page] of allPages) {
     const runs = runsOf(page);
     if (runs.length === 0) continue;
     const scores = categories.map((c) => String(median(runs.map((r) => r.scores[c]))).padStart(4)).join(' ');
     const overFloor = runs.filter((r) => floorTbt.has(r.round)).map((r) => r.tbt - floorTbt.get(r.round));
     console.log(`${page.padEnd(24)} ${scores}  ${range(runs.map((r) => r.cls), 3).padEnd(22)} ${range(runs.map((r) => r.tbt), 0).padEnd(16)}`
-      + ` ${overFloor.length ? range(overFloor, 0) : ''}`);
+      + ` ${(overFloor.length ? range(overFloor, 0) : '').padEnd(18)} ${range(runs.map((r) => r.estimated), 0)}`);
   }
-  for (const page of allPages) {
+  for (const [page] of allPages) {
     const runs = runsOf(page);
     const scoreRuns = categories.map((c) => `${shortNames[c]} ${runs.map((r) => r.scores[c]).join('/')}`).join(', ');
     const failed = Object.keys(runs[0]?.failed ?? {}).map((c) => [c, [...new Set(runs.flatMap((r) => r.failed[c]))]])
@@ -198,5 +267,7 @@ for (const formFactor of options.formFactors) {
     for (const [title, lines] of [['shifts', middle.shifts], ['long tasks', middle.longTasks],
                                   ['scripts', middle.bootup], ['main thread', middle.mainThread]])
       if (lines.length) console.log(`    ${title}: ${lines.join('; ')}`);
+    console.log(`    tasks at full speed (ms from the navigation; blocking from their CPU: ${Math.round(middle.estimated)} ms):`);
+    for (const line of middle.tasks) console.log(`      ${line}`);
   }
 }
