@@ -205,6 +205,9 @@ const chrome = await chromeLauncher.launch({
   chromeFlags: ['--headless=new', '--no-sandbox', '--disable-gpu', '--disable-quic', '--disable-dev-shm-usage'],
   logLevel: 'silent',
 });
+// Stopped by hand: the browser goes too.
+for (const signal of ['SIGINT', 'SIGTERM'])
+  process.on(signal, () => { chrome.kill(); process.exit(130); });
 const all = [];
 try {
   const version = (await (await fetch(`http://127.0.0.1:${chrome.port}/json/version`)).json()).Browser;
