@@ -6,8 +6,8 @@
 // factor the category scores, the layout shift (CLS) and the total blocking time (TBT):
 // medians of the runs, with their range; then each page's TBT less wasm_floor's of the same
 // round (median), the figure the start is held to (at most 20 ms), and the blocking time the
-// page's main-thread tasks would give at 4x from their CPU time (see mainThreadTasks: less
-// moved by other work on the machine than Lighthouse's own figure). Asserts nothing.
+// page's main-thread tasks give from their CPU time at the run's slow-down (mainThreadTasks:
+// less moved by other work on the machine than Lighthouse's own figure). Asserts nothing.
 //
 //   node shell/web/bench/lighthouse.mjs [--runs N] [--floors DIR] [--form-factor mobile|desktop]
 //                                       [--json FILE] [--details] [--trace DIR] [--site DIR ...]
@@ -16,7 +16,8 @@
 // PAGE defaults to the index and the three program pages. --floors DIR (or KAZCALC_WEB_FLOORS)
 // adds the floor pages. --details prints, for the median run of each page, what shifted, the
 // long tasks with their scripts, and the page's main-thread tasks one by one. --trace DIR keeps
-// each run's trace (DIR/FORM-ROUND-PAGE.json, loadable in the DevTools performance panel). --json FILE keeps every run's figures.
+// each run's trace (DIR/FORM-ROUND-PAGE.json, loadable in the DevTools performance panel);
+// --json FILE every run's figures.
 // --site DIR names the site (default KAZCALC_WEB_SITE, else build/web/site); given twice or
 // more, the sites' pages are measured side by side (two builds before and after a change).
 // KAZCALC_CHROMIUM names the browser.
