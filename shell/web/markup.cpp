@@ -81,10 +81,17 @@ Element frameElement(const FormDescription& form)
                                      {"data-top", std::to_string(form.top)},
                                      {"data-width", std::to_string(form.width)},
                                      {"data-height", std::to_string(form.height)}});
-    window.style = {{"left", pixels(form.left)},
-                    {"top", pixels(form.top)},
+    // Placed from the first frame as the page script places it (nearer the corner in a smaller
+    // desktop, scaled to the width of a narrower one), so that nothing moves when the script
+    // takes over. A browser without typed arithmetic drops the scale and waits for the script.
+    const auto within = [](int place, int size) {
+        return "max(0px, min(" + pixels(place) + ", 100% - " + pixels(size) + "))";
+    };
+    window.style = {{"left", within(form.left, form.width)},
+                    {"top", within(form.top, form.height)},
                     {"width", pixels(form.width)},
-                    {"height", pixels(form.height)}};
+                    {"height", pixels(form.height)},
+                    {"transform", "scale(min(1, 100vw / " + pixels(form.width) + "))"}};
     Element maximise = frameBox("maximise", maximiseName, true);
     maximise.attributes.emplace_back("data-name", std::string(maximiseName));
     maximise.attributes.emplace_back("data-name-maximised", std::string(restoreName));

@@ -90,7 +90,8 @@ class WindowFrame {
     win.style.top = box.top + 'px';
     win.style.width = box.width + 'px';
     win.style.height = box.height + 'px';
-    win.style.transform = scale === 1 ? '' : 'scale(' + scale + ')';
+    // 'none', not '': the style sheet's own scale (the first frame's) must not come back.
+    win.style.transform = scale === 1 ? 'none' : 'scale(' + scale + ')';
     win.classList.toggle('maximised', this.maximised);
     // The maximise box carries its name in either state.
     const maximiseBox = win.querySelector('.titlebar .box.maximise');

@@ -466,6 +466,12 @@ describe("the window's place in pages of several sizes", () => {
                             await page.waitFor(() => document.querySelector('#Label3').textContent !== '');
                             assert.match(await textOf(page, '#Label3'), /^36 /);
                         }
+                        // Maximised, it fills the page at its own size: no scale is left over
+                        // from the narrow page.
+                        await page.click('#maximise');
+                        const maximised = await readWindow(page);
+                        assert.ok(Math.abs(maximised.form.rect.left) < 0.5 && Math.abs(maximised.form.rect.width - maximised.desktop.width) < 0.5,
+                            `fills the page (${maximised.form.rect.left}..${maximised.form.rect.right} of ${maximised.desktop.width})`);
                     }
                     await page.screenshot(artifact(`${name}-page-${row.name}`));
                 } finally {
