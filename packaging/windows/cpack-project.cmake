@@ -20,3 +20,15 @@ set(ENV{TZ} UTC0)
 if(CPACK_GENERATOR STREQUAL "NSIS")
   set(CPACK_PACKAGE_FILE_NAME kazcalc-${CPACK_PACKAGE_VERSION}-setup)
 endif()
+# The installer signs its uninstaller before packing it (!uninstfinalize) and itself once written
+# (!finalize) when a certificate is given (sign-exe); "%1" is the file makensis has written.
+# A relative certificate path is taken from where cpack was started, not from where makensis runs.
+if(NOT "$ENV{KAZCALC_SIGN_PKCS12}" STREQUAL "")
+  file(REAL_PATH "$ENV{KAZCALC_SIGN_PKCS12}" certificate)
+  set(ENV{KAZCALC_SIGN_PKCS12} "${certificate}")
+endif()
+set(CPACK_NSIS_KAZCALC_SIGN "; Not signed: no certificate given (KAZCALC_SIGN_PKCS12)")
+if(CPACK_GENERATOR STREQUAL "NSIS" AND NOT "$ENV{KAZCALC_SIGN_PKCS12}" STREQUAL "")
+  set(CPACK_NSIS_KAZCALC_SIGN
+      "!uninstfinalize '\"${CPACK_KAZCALC_SIGN_EXE}\" \"%1\"' = 0\n  !finalize '\"${CPACK_KAZCALC_SIGN_EXE}\" \"%1\"' = 0")
+endif()
