@@ -1,9 +1,10 @@
 // The window's button clicks on their way to the program: `Module._kazcalc_web_click` runs
-// the click of the button named by `clicked`, which the program finds by its element. A click waits while the program
-// cannot take it: before it is ready, while a handler waits for a dialog (the program handles
-// one event at a time) and while a modal box is open, which lasts until the page has handled
-// the box's close event. While a box shows, the window behind it takes no click; the clicks that
-// wait are those between a box's closing and its close event (a busy page takes input first).
+// the click of the button in `clicked`, which the program finds by its element on its form's
+// roster. A click waits while the program cannot take it: before it is ready, while a handler
+// waits for a dialog (the program handles one event at a time) and while a modal box is open,
+// which lasts until the page has handled the box's close event. While a box shows, the window
+// behind it takes no click; the clicks that wait are those between a box's closing and its
+// close event (a busy page takes input first).
 class ProgramClicks {
   constructor(boxes) {
     this.boxes = boxes;
