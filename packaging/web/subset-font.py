@@ -2,16 +2,15 @@
 """Makes a page's font: a subset of a TrueType face, as WOFF2, under a name of its own.
 
     subset-font.py SOURCE.ttf FAMILY OUTPUT.woff2
+    subset-font.py --unicode-range    (the characters kept, as CSS writes them)
 
 Keeps the characters of the programs' texts and the common Latin and Cyrillic ranges, with
-every metric as it is. The SIL Open Font License reserves the source's own name for the
+every metric as it is; the style sheets' `unicode-range` is written from the same list by the
+build, so that a page asks for the font exactly where it has the character. The SIL Open Font License reserves the source's own name for the
 unmodified fonts, so the subset carries FAMILY instead. The source's time stamps are kept:
 the same source gives the same bytes.
 """
 import sys
-
-from fontTools import subset
-from fontTools.ttLib import TTFont
 
 # Basic Latin, the no-break space, the Russian and Kazakh Cyrillic letters (Ё, І and the
 # nine Kazakh letters with both cases), the dashes, quotes and ellipsis.
@@ -21,7 +20,22 @@ UNICODES = [*range(0x20, 0x7F), 0xA0, 0x401, 0x406, *range(0x410, 0x450), 0x451,
             0x2013, 0x2014, 0x2018, 0x2019, 0x201C, 0x201D, 0x2026]
 
 
+def unicode_range():
+    """UNICODES as CSS's unicode-range: runs of consecutive code points as ranges."""
+    runs = []
+    for code in sorted(set(UNICODES)):
+        if runs and code == runs[-1][1] + 1:
+            runs[-1][1] = code
+        else:
+            runs.append([code, code])
+    return ", ".join(f"U+{first:04X}" if first == last else f"U+{first:04X}-{last:04X}"
+                     for first, last in runs)
+
+
 def main(source, family, output):
+    from fontTools import subset
+    from fontTools.ttLib import TTFont
+
     options = subset.Options()
     options.flavor = "woff2"
     # Kerning only: the label sizes come closest to the described ones with it.
@@ -50,6 +64,9 @@ def main(source, family, output):
 
 
 if __name__ == "__main__":
-    if len(sys.argv) != 4:
+    if sys.argv[1:] == ["--unicode-range"]:
+        print(unicode_range())
+    elif len(sys.argv) == 4:
+        main(*sys.argv[1:])
+    else:
         sys.exit(__doc__)
-    main(*sys.argv[1:])

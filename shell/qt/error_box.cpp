@@ -8,6 +8,9 @@
 
 #include <utility>
 
+#include "shell/qt/text.hpp"
+#include "shell/rules.hpp"
+
 namespace shell::qt {
 
 namespace {
@@ -53,7 +56,8 @@ void errorBox(QWidget* owner, const QString& title, const QString& shown, const 
 
     QMessageBox box(QMessageBox::Critical, title, shown, QMessageBox::Ok, owner);
     box.setTextFormat(Qt::PlainText);
-    if (shown.size() != text.size()) {
+    box.button(QMessageBox::Ok)->setText(toQString(shell::okCaption));
+    if (!text.isEmpty()) {
         box.setDetailedText(shown);
         new WholeMessageInDetails(box, text);
     }

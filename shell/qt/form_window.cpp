@@ -14,10 +14,9 @@ namespace shell::qt {
 
 namespace {
 
-// The forms alive, to tell them from other scroll areas.
-std::vector<FormWindow*>& liveForms()
+backend::Roster<FormWindow>& liveForms()
 {
-    static std::vector<FormWindow*> forms;
+    static backend::Roster<FormWindow> forms;
     return forms;
 }
 
@@ -25,9 +24,8 @@ std::vector<FormWindow*>& liveForms()
 QAccessibleInterface* formAccessible(const QString& className, QObject* object)
 {
     if (className == QLatin1String("QScrollArea"))
-        for (FormWindow* form : liveForms())
-            if (form == object)
-                return new QAccessibleWidget(form, QAccessible::Window);
+        if (FormWindow* form = liveForms().findIf([object](const FormWindow& f) { return &f == object; }))
+            return new QAccessibleWidget(form, QAccessible::Window);
     return nullptr;
 }
 
@@ -56,12 +54,17 @@ FormWindow::FormWindow(const FormDescription& description)
     move(description.left, description.top);
     resize(outerSize_);
     fitCanvas();
-    liveForms().push_back(this);
+    liveForms().add(*this);
 }
 
 FormWindow::~FormWindow()
 {
-    std::erase(liveForms(), this);
+    liveForms().remove(*this);
+}
+
+const backend::Roster<FormWindow>& FormWindow::alive()
+{
+    return liveForms();
 }
 
 std::unique_ptr<backend::LabelPeer> FormWindow::addLabel(const ControlDescription& row)
@@ -208,7 +211,7 @@ ButtonWidget& FormWindow::widgetOf(const backend::ButtonPeer& peer) const
 
 FormWindow& window(const TForm& form)
 {
-    return static_cast<FormWindow&>(form.peer());
+    return FormWindow::alive().of(form.peer());
 }
 
 QWidget& widget(const TForm& form, std::string_view name)

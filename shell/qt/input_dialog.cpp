@@ -15,6 +15,7 @@
 
 #include "shell/inputbox.hpp"
 #include "shell/qt/text.hpp"
+#include "shell/rules.hpp"
 
 namespace shell::qt {
 
@@ -89,8 +90,8 @@ QString inputDialog(const QString& caption, const QString& prompt, const QString
     field->setAccessibleName(prompt);
     field->setFocus();
 
-    auto* ok = new QPushButton(QStringLiteral("OK"), &dialog);
-    auto* cancel = new QPushButton(QStringLiteral("Cancel"), &dialog);
+    auto* ok = new QPushButton(toQString(shell::okCaption), &dialog);
+    auto* cancel = new QPushButton(toQString(shell::cancelCaption), &dialog);
     // Enter presses "OK" unless "Cancel" has the focus (buttons in a dialog are auto-default);
     // Esc and the frame's close box reject the dialog.
     ok->setDefault(true);

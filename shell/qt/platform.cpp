@@ -55,7 +55,7 @@ public:
 
     void run(backend::FormPeer& mainForm) override
     {
-        static_cast<FormWindow&>(mainForm).show();
+        FormWindow::alive().of(mainForm).show();
         QApplication::exec();
     }
 

@@ -56,7 +56,7 @@ void TApplication::ShowException(std::string_view message)
         standIn->errorBox(title_, text);
         return;
     }
-    platform_->showErrorBox(title_, shell::errorBoxExcerpt(text), text);
+    platform_->showErrorBox(title_, shell::errorBoxExcerpt(text), shell::offersWholeText(text) ? text : std::string());
 }
 
 std::string TApplication::DecimalSeparator() const

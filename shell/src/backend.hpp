@@ -77,7 +77,8 @@ public:
     virtual void quit() = 0;
 
     // The modal error box with the program title as `caption`: `shown` as its text, and
-    // `whole` in its details when the two differ. The focus returns where it was.
+    // `whole` offered in its details unless it is empty (shell::offersWholeText decides). The
+    // focus returns where it was.
     virtual void showErrorBox(const std::string& caption, const std::string& shown, const std::string& whole) = 0;
     // The modal input dialog; returns the field's text, or `defaultText` when cancelled.
     virtual std::string inputBox(const std::string& caption, const std::string& prompt,

@@ -29,6 +29,28 @@ shell::backend::Platform& platform()
     return application->platform();
 }
 
+// Each row's neutral control, owning the peer the backend makes for it.
+struct ControlMaker {
+    shell::backend::FormPeer& form;
+    const shell::FormDescription& description;
+    std::function<void()> onClick;
+
+    std::unique_ptr<TControl> label(const shell::ControlDescription& row) const
+    {
+        return std::make_unique<TLabel>(row.name, form.addLabel(row), row.background.value_or(description.background));
+    }
+
+    std::unique_ptr<TControl> edit(const shell::ControlDescription& row) const
+    {
+        return std::make_unique<TEdit>(row.name, form.addEdit(row));
+    }
+
+    std::unique_ptr<TControl> button(const shell::ControlDescription& row)
+    {
+        return std::make_unique<TButton>(row.name, form.addButton(row, std::move(onClick)));
+    }
+};
+
 }  // namespace
 
 void shell::backend::reportEscapedError() noexcept
@@ -58,18 +80,7 @@ TForm::TForm(const shell::FormDescription& description, std::initializer_list<Ha
                                        std::string(row.name));
             onClick = [handler = binding->handler] { dispatch(handler); };
         }
-        switch (row.kind) {
-        case shell::ControlKind::Label:
-            controls_.push_back(std::make_unique<TLabel>(row.name, peer_->addLabel(row),
-                                                         row.background.value_or(description.background)));
-            break;
-        case shell::ControlKind::Edit:
-            controls_.push_back(std::make_unique<TEdit>(row.name, peer_->addEdit(row)));
-            break;
-        case shell::ControlKind::Button:
-            controls_.push_back(std::make_unique<TButton>(row.name, peer_->addButton(row, std::move(onClick))));
-            break;
-        }
+        controls_.push_back(shell::makeByKind(row, ControlMaker{*peer_, description, std::move(onClick)}));
     }
 
     // Tab order and the first focus follow the described tab order.

@@ -1,6 +1,6 @@
-// A backend form's own controls of one kind, each added as it is made and removed as it
-// goes. It is the way back from a peer, or from a toolkit's handle, to the backend's own
-// class of that kind, with no cast.
+// A backend's own objects of one kind (a form's controls of a kind, the forms alive), each
+// added as it is made and removed as it goes. It is the way back from a peer, or from a
+// toolkit's handle, to the backend's own class of that kind, with no cast.
 #pragma once
 
 #include <algorithm>
@@ -17,12 +17,14 @@ public:
     void add(Kind& member) { members_.push_back(&member); }
     void remove(const Kind& member) { std::erase(members_, &member); }
 
-    // The member that is `peer`; std::logic_error when it is another form's.
-    Kind& of(const ControlPeer& peer) const
+    // The member that is `peer` (a ControlPeer or a FormPeer); std::logic_error when it is
+    // none of them (another form's control, another backend's form).
+    template <class Peer>
+    Kind& of(const Peer& peer) const
     {
         Kind* member = findIf([&peer](const Kind& m) { return &m == &peer; });
         if (member == nullptr)
-            throw std::logic_error("the control is not one of this form's");
+            throw std::logic_error("the peer is not one of this roster's");
         return *member;
     }
 

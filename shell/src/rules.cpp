@@ -65,11 +65,16 @@ std::string errorBoxText(std::string_view message)
     return std::string(message);
 }
 
+bool offersWholeText(std::string_view text)
+{
+    return characterCount(text) > wholeMessageLimit;
+}
+
 std::string errorBoxExcerpt(std::string_view text)
 {
-    const std::size_t count = characterCount(text);
-    if (count <= wholeMessageLimit)
+    if (!offersWholeText(text))
         return std::string(text);
+    const std::size_t count = characterCount(text);
     const std::size_t headEnd = afterCharacters(text, excerptLength);
     const std::size_t tailStart = startOfCharacter(text, afterCharacters(text, count - excerptLength));
     return std::string(text.substr(0, headEnd)) + "\n…\n" + std::string(text.substr(tailStart));

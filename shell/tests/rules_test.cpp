@@ -150,12 +150,13 @@ INSTANTIATE_TEST_SUITE_P(Rows, ErrorBoxText, testing::Values(
     rowName<MessageRow>);
 // clang-format on
 
-// --- Error box excerpt: counted in characters (code points) --------------------------------------
+// --- Error box excerpt and the whole text offered beside it, counted in characters ----------------
 
 struct ExcerptRow {
     const char* name;
     std::string text;
     std::string excerpt;
+    bool wholeOffered;
 };
 
 class ErrorBoxExcerpt : public testing::TestWithParam<ExcerptRow> {};
@@ -163,6 +164,11 @@ class ErrorBoxExcerpt : public testing::TestWithParam<ExcerptRow> {};
 TEST_P(ErrorBoxExcerpt, WholeOrFirstAndLastCharacters)
 {
     EXPECT_EQ(shell::errorBoxExcerpt(GetParam().text), GetParam().excerpt);
+}
+
+TEST_P(ErrorBoxExcerpt, WholeTextOfferedExactlyWhenCut)
+{
+    EXPECT_EQ(shell::offersWholeText(GetParam().text), GetParam().wholeOffered);
 }
 
 const std::string head(60, 'a');
@@ -173,23 +179,24 @@ const std::string cut = "\n…\n";
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Rows, ErrorBoxExcerpt, testing::Values(
-    ExcerptRow{"empty", "", ""},
-    ExcerptRow{"4000_whole", std::string(4000, 'x'), std::string(4000, 'x')},
-    ExcerptRow{"4001_cut", head + std::string(3881, 'x') + tail, head + cut + tail},
-    ExcerptRow{"million_cut", head + std::string(1000000, 'x') + tail, head + cut + tail},
+    ExcerptRow{"empty", "", "", false},
+    ExcerptRow{"4000_whole", std::string(4000, 'x'), std::string(4000, 'x'), false},
+    ExcerptRow{"4001_cut", head + std::string(3881, 'x') + tail, head + cut + tail, true},
+    ExcerptRow{"million_cut", head + std::string(1000000, 'x') + tail, head + cut + tail, true},
     // 8000 bytes, 4000 characters: whole.
-    ExcerptRow{"4000_cyrillic_whole", repeated(cyrillic, 4000), repeated(cyrillic, 4000)},
-    ExcerptRow{"4001_cyrillic_cut", repeated(cyrillic, 4001), repeated(cyrillic, 60) + cut + repeated(cyrillic, 60)},
+    ExcerptRow{"4000_cyrillic_whole", repeated(cyrillic, 4000), repeated(cyrillic, 4000), false},
+    ExcerptRow{"4001_cyrillic_cut", repeated(cyrillic, 4001),
+               repeated(cyrillic, 60) + cut + repeated(cyrillic, 60), true},
     // 8000 UTF-16 units but 4000 characters: whole.
-    ExcerptRow{"4000_outside_bmp_whole", repeated(emoji, 4000), repeated(emoji, 4000)},
-    ExcerptRow{"4001_outside_bmp_cut", repeated(emoji, 4001), repeated(emoji, 60) + cut + repeated(emoji, 60)},
+    ExcerptRow{"4000_outside_bmp_whole", repeated(emoji, 4000), repeated(emoji, 4000), false},
+    ExcerptRow{"4001_outside_bmp_cut", repeated(emoji, 4001), repeated(emoji, 60) + cut + repeated(emoji, 60), true},
     // A character outside the BMP as the 60th of the head and the 60th from the end is kept
     // whole in both parts...
     ExcerptRow{"outside_bmp_at_the_cuts", head.substr(1) + emoji + std::string(5000, 'x') + emoji + tail.substr(1),
-               head.substr(1) + emoji + cut + emoji + tail.substr(1)},
+               head.substr(1) + emoji + cut + emoji + tail.substr(1), true},
     // ... and the one just beyond either part is left out whole.
     ExcerptRow{"outside_bmp_beyond_the_cuts", head + emoji + std::string(5000, 'x') + emoji + tail,
-               head + cut + tail}),
+               head + cut + tail, true}),
     rowName<ExcerptRow>);
 // clang-format on
 

@@ -2,24 +2,27 @@
 
 #include <emscripten.h>
 
-#include <cstdint>
 #include <utility>
 
+#include "form_window.hpp"
 #include "markup.hpp"
+#include "page.hpp"
 
 namespace shell::web {
 
-namespace {
-
 using emscripten::val;
 
-// The property of a button's element that holds its peer for the page script.
-constexpr const char* peerProperty = "kazcalcButton";
-
-}  // namespace
-
-Control::Control(val element, std::string text) : element_(std::move(element)), text_(std::move(text))
+Control::Control(FormWindow& form, val element, std::string text)
+    : form_(form),
+      element_(std::move(element)),
+      text_(std::move(text))
 {
+    form_.controls().add(*this);
+}
+
+Control::~Control()
+{
+    form_.controls().remove(*this);
 }
 
 std::string Control::text() const
@@ -54,16 +57,16 @@ void Edit::setText(std::string_view text)
     element().set("value", std::string(text));
 }
 
-Button::Button(val element, std::string text, std::function<void()> onClick)
-    : Control(std::move(element), std::move(text)),
+Button::Button(FormWindow& form, val element, std::string text, std::function<void()> onClick)
+    : Control(form, std::move(element), std::move(text)),
       onClick_(std::move(onClick))
 {
-    this->element().set(peerProperty, reinterpret_cast<std::uintptr_t>(this));
+    form.buttons().add(*this);
 }
 
 Button::~Button()
 {
-    element().delete_(peerProperty);
+    form().buttons().remove(*this);
 }
 
 void Button::click()
@@ -74,12 +77,15 @@ void Button::click()
 
 }  // namespace shell::web
 
-// The page runs a button's click here, with the peer its element carries.
-extern "C" EMSCRIPTEN_KEEPALIVE void kazcalc_web_click(std::uintptr_t button)
+// The page runs a click here; the button it is for is the element the page script names,
+// found on the rosters of the forms alive. A click on an element no form has (a window since
+// removed) does nothing.
+extern "C" EMSCRIPTEN_KEEPALIVE void kazcalc_web_click()
 {
     try {
-        if (button != 0)
-            reinterpret_cast<shell::web::Button*>(button)->click();
+        if (shell::web::Button* button =
+                shell::web::FormWindow::buttonOf(shell::web::desktop().call<emscripten::val>("clickedButton")))
+            button->click();
     } catch (...) {
         // Nothing may reach the browser's event loop.
         shell::backend::reportEscapedError();

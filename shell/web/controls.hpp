@@ -1,5 +1,5 @@
-// The controls' peers: each holds its element of the page. A button's element carries its
-// peer, so that a click in the page reaches it directly (kazcalc_web_click).
+// The controls' peers: each holds its element of the page and stands on its form's rosters
+// while it lives, so that a click in the page finds its button by the element clicked.
 #pragma once
 
 #include <emscripten/val.h>
@@ -11,20 +11,28 @@
 
 namespace shell::web {
 
+class FormWindow;
+
 // What the three kinds share: the element, its text and its place.
 class Control : public virtual backend::ControlPeer {
 public:
-    Control(emscripten::val element, std::string text);
+    Control(FormWindow& form, emscripten::val element, std::string text);
+    ~Control() override;
+    Control(const Control&) = delete;
+    Control& operator=(const Control&) = delete;
 
     std::string text() const override;
     void setText(std::string_view text) override;
     Bounds bounds() const override;
 
-protected:
     emscripten::val& element() { return element_; }
     const emscripten::val& element() const { return element_; }
 
+protected:
+    FormWindow& form() const { return form_; }
+
 private:
+    FormWindow& form_;
     emscripten::val element_;
     std::string text_;
 };
@@ -45,7 +53,7 @@ public:
 
 class Button final : public Control, public backend::ButtonPeer {
 public:
-    Button(emscripten::val element, std::string text, std::function<void()> onClick);
+    Button(FormWindow& form, emscripten::val element, std::string text, std::function<void()> onClick);
     ~Button() override;
     Button(const Button&) = delete;
     Button& operator=(const Button&) = delete;

@@ -2,9 +2,15 @@
 // made from the description; its controls are the elements of the rows' names.
 #pragma once
 
+#include <emscripten/val.h>
+
 #include "backend.hpp"
+#include "roster.hpp"
 
 namespace shell::web {
+
+class Button;
+class Control;
 
 class FormWindow final : public backend::FormPeer {
 public:
@@ -20,6 +26,26 @@ public:
     void finish(std::span<backend::ControlPeer* const> tabOrder,
                 std::span<const std::pair<backend::LabelPeer*, backend::EditPeer*>> promptsForFields) override;
     void close() override;
+
+    // Shows the window as running: its first control takes the focus, clicks that waited
+    // are handled.
+    void show();
+
+    // The forms alive, each added as it is made: how the platform finds the window of a form
+    // peer.
+    static const backend::Roster<FormWindow>& alive();
+    // The button whose element is `element`, on any form alive, or nullptr.
+    static Button* buttonOf(const emscripten::val& element);
+
+    // For the controls, as each is made and destroyed.
+    backend::Roster<Control>& controls() { return controls_; }
+    backend::Roster<Button>& buttons() { return buttons_; }
+
+private:
+    const emscripten::val& elementOf(const backend::ControlPeer& peer) const;
+
+    backend::Roster<Control> controls_;
+    backend::Roster<Button> buttons_;
 };
 
 }  // namespace shell::web

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "shell/inputbox.hpp"
+#include "shell/rules.hpp"
 
 namespace shell::web {
 
@@ -116,33 +117,26 @@ const ControlDescription* promptOf(const FormDescription& form, std::string_view
     return nullptr;
 }
 
-// The element of one control, named by its id; the kinds differ in tag, class and a few
-// attributes, and share place, font and tab order.
-Element controlElement(const FormDescription& form, const ControlDescription& row)
-{
-    Element control;
-    control.attributes.emplace_back("id", std::string(row.name));
-    control.style = {{"left", pixels(row.left)}, {"top", pixels(row.top)}};
-    if (row.kind != ControlKind::Label) {
-        control.style.emplace_back("width", pixels(row.width));
-        control.style.emplace_back("height", pixels(row.height));
-    }
-    setFont(control, row.font.value_or(form.windowFont));
+// The element of each kind of control, named by its id. The kinds differ in tag, class and a
+// few attributes, and share place, font and tab order (`placed`).
+struct ControlMarkup {
+    const FormDescription& form;
 
-    switch (row.kind) {
-    case ControlKind::Label:
-        control.tag = "div";
-        control.attributes.emplace_back("class", "label");
+    Element label(const ControlDescription& row) const
+    {
+        Element control = placed(row, "div", "label");
         // The labels the program writes into are announced when their text changes.
         if (row.text.empty())
             control.attributes.emplace_back("aria-live", "polite");
         if (row.background.has_value())
             control.style.emplace_back("background-color", cssColour(*row.background));
         control.text = row.text;
-        break;
-    case ControlKind::Edit:
-        control.tag = "input";
-        control.attributes.emplace_back("class", "edit");
+        return control;
+    }
+
+    Element edit(const ControlDescription& row) const
+    {
+        Element control = placed(row, "input", "edit");
         control.attributes.emplace_back("type", "text");
         control.attributes.emplace_back("value", std::string(row.text));
         control.attributes.emplace_back("autocomplete", "off");
@@ -150,21 +144,45 @@ Element controlElement(const FormDescription& form, const ControlDescription& ro
         // Screen readers name the field by the label that prompts for it.
         if (const ControlDescription* prompt = promptOf(form, row.name))
             control.attributes.emplace_back("aria-labelledby", std::string(prompt->name));
-        break;
-    case ControlKind::Button:
-        control.tag = "button";
-        control.attributes.emplace_back("class", "button");
+        sized(control, row);
+        tabStop(control, row);
+        return control;
+    }
+
+    Element button(const ControlDescription& row) const
+    {
+        Element control = placed(row, "button", "button");
         control.attributes.emplace_back("type", "button");
         control.text = row.text;
-        break;
+        sized(control, row);
+        tabStop(control, row);
+        return control;
     }
+
+    Element placed(const ControlDescription& row, std::string tag, std::string className) const
+    {
+        Element control = element(std::move(tag), {{"id", std::string(row.name)}, {"class", std::move(className)}});
+        control.style = {{"left", pixels(row.left)}, {"top", pixels(row.top)}};
+        setFont(control, row.font.value_or(form.windowFont));
+        return control;
+    }
+
+    // A label sizes itself to its text; the others take the described size.
+    static void sized(Element& control, const ControlDescription& row)
+    {
+        control.style.emplace_back("width", pixels(row.width));
+        control.style.emplace_back("height", pixels(row.height));
+    }
+
     // The page script's tab order: the fields and buttons by this number.
-    if (row.tabOrder.has_value()) {
-        control.attributes.emplace_back("tabindex", "0");
-        control.attributes.emplace_back("data-tab", std::to_string(*row.tabOrder));
+    static void tabStop(Element& control, const ControlDescription& row)
+    {
+        if (row.tabOrder.has_value()) {
+            control.attributes.emplace_back("tabindex", "0");
+            control.attributes.emplace_back("data-tab", std::to_string(*row.tabOrder));
+        }
     }
-    return control;
-}
+};
 
 // A modal box: its frame with the caption the page script fills in and the close box, then
 // `body`. A box's buttons close it with their value as its answer.
@@ -236,7 +254,7 @@ Element templateOf(std::string_view name, Element content)
 // The desktop: the page's area in which the window stands, named `name` when not empty.
 Element desktopElement(std::string_view name)
 {
-    Element desktop = element("main", {{"id", std::string(desktopId)}});
+    Element desktop = element("main", {{"id", std::string(desktopId)}, {"class", "desktop"}});
     if (!name.empty())
         desktop.attributes.emplace_back("aria-label", std::string(name));
     return desktop;
@@ -245,11 +263,14 @@ Element desktopElement(std::string_view name)
 // The strip below the desktop with the program's button, named `title`.
 Element taskBarElement(std::string_view title)
 {
-    return element(
-        "footer", {{"id", "taskbar"}}, {},
-        {element("button",
-                 {{"id", "taskbutton"}, {"type", "button"}, {"tabindex", "-1"}, {"aria-label", std::string(title)}}, {},
-                 {icon(), element("span", {{"class", "title"}}, std::string(title))})});
+    return element("footer", {{"id", "taskbar"}, {"class", "taskbar"}}, {},
+                   {element("button",
+                            {{"id", "taskbutton"},
+                             {"class", "taskbutton"},
+                             {"type", "button"},
+                             {"tabindex", "-1"},
+                             {"aria-label", std::string(title)}},
+                            {}, {icon(), element("span", {{"class", "title"}}, std::string(title))})});
 }
 
 // The templates of the modal boxes and of what the desktop shows once the program has ended.
@@ -257,29 +278,32 @@ std::vector<Element> templateElements()
 {
     // The error box: the stop icon and the message, "OK", and the whole message in the details
     // when the message shows shortened (the page script removes them otherwise).
-    Element errorBox = boxElement(
-        "errorbox", {{"role", "alertdialog"}, {"aria-describedby", "errortext"}},
-        {element(
-             "div", {{"class", "body"}}, {},
-             {element("span", {{"class", "stop-icon"}, {"aria-hidden", "true"}}), element("p", {{"id", "errortext"}})}),
-         element("div", {{"class", "buttons"}}, {},
-                 {boxButton("errorok", "ok", "OK", true),
-                  element("details", {{"id", "errordetails"}}, {},
-                          {element("summary", {}, "Толық мәтін"), element("pre", {{"id", "errorwhole"}})})})});
+    Element errorBox =
+        boxElement("errorbox", {{"role", "alertdialog"}, {"aria-describedby", "errortext"}},
+                   {element("div", {{"class", "body"}}, {},
+                            {element("span", {{"class", "stop-icon"}, {"aria-hidden", "true"}}),
+                             element("p", {{"id", "errortext"}, {"class", "message"}})}),
+                    element("div", {{"class", "buttons"}}, {},
+                            {boxButton("errorok", "ok", okCaption, true),
+                             element("details", {{"id", "errordetails"}, {"class", "whole"}}, {},
+                                     {element("summary", {}, "Толық мәтін"),
+                                      element("pre", {{"id", "errorwhole"}, {"class", "whole-text"}})})})});
     // The input dialog: the prompt above the field, "OK" and "Cancel".
-    Element inputBox = boxElement(
-        "inputbox", {},
-        {element("label", {{"id", "inputprompt"}, {"for", "inputfield"}}),
-         element("input", {{"id", "inputfield"},
-                           {"type", "text"},
-                           {"maxlength", std::to_string(inputBoxMaxLength)},
-                           {"autocomplete", "off"},
-                           {"spellcheck", "false"}}),
-         element("div", {{"class", "buttons"}}, {},
-                 {boxButton("inputok", "ok", "OK", true), boxButton("inputcancel", "cancel", "Cancel", false)})});
+    Element inputBox =
+        boxElement("inputbox", {},
+                   {element("label", {{"id", "inputprompt"}, {"class", "prompt"}, {"for", "inputfield"}}),
+                    element("input", {{"id", "inputfield"},
+                                      {"class", "field"},
+                                      {"type", "text"},
+                                      {"maxlength", std::to_string(inputBoxMaxLength)},
+                                      {"autocomplete", "off"},
+                                      {"spellcheck", "false"}}),
+                    element("div", {{"class", "buttons"}}, {},
+                            {boxButton("inputok", "ok", okCaption, true),
+                             boxButton("inputcancel", "cancel", cancelCaption, false)})});
     // What the desktop shows once the program has ended; the page script points the link at
     // the page.
-    Element ended = element("section", {{"id", "ended"}, {"aria-live", "polite"}}, {},
+    Element ended = element("section", {{"id", "ended"}, {"class", "ended"}, {"aria-live", "polite"}}, {},
                             {element("p", {}, "Бағдарлама жабылды."),
                              element("p", {}, {}, {element("a", {{"id", "restart"}, {"href", "./"}}, "Қайта ашу")})});
     std::vector<Element> templates;
@@ -314,7 +338,7 @@ Element windowElement(const FormDescription& form)
     for (Element& part : window.children)
         if (part.attribute("class") == "client")
             for (const ControlDescription& row : form.controls)
-                part.children.push_back(controlElement(form, row));
+                part.children.push_back(makeByKind(row, ControlMarkup{form}));
     return window;
 }
 

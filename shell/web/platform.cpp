@@ -39,9 +39,9 @@ public:
 
     // The page's own event loop runs the program from here on: main's frame, and with it the
     // application object and its window, stays alive while the page lives.
-    void run(backend::FormPeer&) override
+    void run(backend::FormPeer& mainForm) override
     {
-        desktop().call<void>("showWindow");
+        FormWindow::alive().of(mainForm).show();
         emscripten_exit_with_live_runtime();
     }
 
@@ -49,7 +49,7 @@ public:
 
     void showErrorBox(const std::string& caption, const std::string& shown, const std::string& whole) override
     {
-        desktop().call<void>("errorBox", caption, shown, shown == whole ? std::string() : whole);
+        desktop().call<void>("errorBox", caption, shown, whole);
     }
 
     std::string inputBox(const std::string& caption, const std::string& prompt, const std::string& defaultText) override

@@ -23,6 +23,12 @@ Kind* ofWindow(const backend::Roster<Kind>& controls, HWND window)
     return controls.findIf([window](const Kind& control) { return control.handle() == window; });
 }
 
+backend::Roster<FormWindow>& liveForms()
+{
+    static backend::Roster<FormWindow> forms;
+    return forms;
+}
+
 }  // namespace
 
 void FormWindow::registerClass(HICON icon, HICON smallIcon)
@@ -50,10 +56,12 @@ FormWindow::FormWindow(const FormDescription& description, HWND owner)
         SetWindowPos(window_, nullptr, scaled(description.left, dpi_), scaled(description.top, dpi_),
                      scaled(description.width, dpi_), scaled(description.height, dpi_), SWP_NOZORDER | SWP_NOACTIVATE);
     }
+    liveForms().add(*this);
 }
 
 FormWindow::~FormWindow()
 {
+    liveForms().remove(*this);
     if (IsWindow(window_)) {
         endsProgram_ = false;
         DestroyWindow(window_);
@@ -92,6 +100,11 @@ void FormWindow::close()
 {
     if (IsWindow(window_))
         SendMessageW(window_, WM_CLOSE, 0, 0);
+}
+
+const backend::Roster<FormWindow>& FormWindow::alive()
+{
+    return liveForms();
 }
 
 HWND FormWindow::handleOf(const backend::ControlPeer& peer) const

@@ -70,6 +70,9 @@ public:
     void scrolled();
 
     static void registerClass(HICON icon, HICON smallIcon);
+    // The forms alive, each added as it is made: how the platform finds the window of a form
+    // peer.
+    static const backend::Roster<FormWindow>& alive();
 
 private:
     static LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);

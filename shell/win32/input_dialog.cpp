@@ -9,6 +9,7 @@
 #include "button_look.hpp"
 #include "gdi.hpp"
 #include "shell/inputbox.hpp"
+#include "shell/rules.hpp"
 #include "shell/win32/text.hpp"
 #include "win32_error.hpp"
 
@@ -213,9 +214,9 @@ std::wstring inputDialog(HWND owner, const std::wstring& caption, const std::wst
     dialog.item(L"EDIT", WS_TABSTOP | ES_LEFT | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE, margin, fieldTop, innerWidth,
                 fieldHeight, fieldId, L"");
     dialog.item(L"BUTTON", WS_TABSTOP | BS_DEFPUSHBUTTON, 0, width / 2 - buttonWidth - 2, buttonTop, buttonWidth,
-                buttonHeight, IDOK, L"OK");
+                buttonHeight, IDOK, widen(shell::okCaption));
     dialog.item(L"BUTTON", WS_TABSTOP | BS_PUSHBUTTON, 0, width / 2 + 2, buttonTop, buttonWidth, buttonHeight, IDCANCEL,
-                L"Cancel");
+                widen(shell::cancelCaption));
 
     DialogState state{caption, prompt, defaultText, {}, {}};
     const INT_PTR answer = DialogBoxIndirectParamW(GetModuleHandleW(nullptr), dialog.get(), owner, procedure,

@@ -108,7 +108,7 @@ public:
 
     void run(backend::FormPeer& mainForm) override
     {
-        auto& form = static_cast<FormWindow&>(mainForm);
+        FormWindow& form = FormWindow::alive().of(mainForm);
         if (!IsWindow(form.handle()))
             return;
         form.endProgramOnDestroy();

@@ -45,6 +45,23 @@ struct ControlDescription {
     std::string_view promptFor = {};           // a label that names this entry field to screen readers
 };
 
+// Calls the member of `maker` for the row's kind: `label(row)`, `edit(row)` or `button(row)`,
+// and returns what it returns. The one place that tells the kinds apart, so that whatever
+// makes controls from a table (the form, a page's markup) has one function per kind.
+template <class Maker>
+decltype(auto) makeByKind(const ControlDescription& row, Maker&& maker)
+{
+    switch (row.kind) {
+    case ControlKind::Label:
+        return maker.label(row);
+    case ControlKind::Edit:
+        return maker.edit(row);
+    case ControlKind::Button:
+        break;
+    }
+    return maker.button(row);
+}
+
 struct FormDescription {
     std::string_view caption;
     int left, top, width, height;  // outer size, frame included

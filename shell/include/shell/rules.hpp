@@ -1,5 +1,5 @@
 // The rules the programs follow on every platform: the program title, the decimal
-// separator and the error box's text. Texts are UTF-8.
+// separator, the error box's text and what it offers, the dialogs' captions. Texts are UTF-8.
 #pragma once
 
 #include <functional>
@@ -29,6 +29,15 @@ inline constexpr std::size_t excerptLength = 60;
 // The text whole up to `wholeMessageLimit` characters, else its first and last
 // `excerptLength` characters on lines of their own, with "…" between them.
 std::string errorBoxExcerpt(std::string_view text);
+
+// Whether the error box offers the whole of `text` beside what it shows: when it shows only
+// an excerpt (more than `wholeMessageLimit` characters).
+bool offersWholeText(std::string_view text);
+
+// The dialogs' button captions: the error box's and the input dialog's "OK", the input
+// dialog's "Cancel".
+inline constexpr std::string_view okCaption = "OK";
+inline constexpr std::string_view cancelCaption = "Cancel";
 
 // The number of characters (code points) of a UTF-8 text.
 std::size_t characterCount(std::string_view text);

@@ -1,14 +1,16 @@
-// The window's button clicks on their way to the program: each button's element carries its
-// peer in the program, which `Module._kazcalc_web_click` runs. A click waits while the program
-// cannot take it: before it is ready, while a handler waits for a dialog (the program handles
-// one event at a time) and while a modal box is open, which lasts until the page has handled
-// the box's close event. While a box shows, the window behind it takes no click; the clicks that
-// wait are those between a box's closing and its close event (a busy page takes input first).
+// The window's button clicks on their way to the program: `Module._kazcalc_web_click` runs
+// the click of the button in `clicked`, which the program finds by its element on its form's
+// roster. A click waits while the program cannot take it: before it is ready, while a handler
+// waits for a dialog (the program handles one event at a time) and while a modal box is open,
+// which lasts until the page has handled the box's close event. While a box shows, the window
+// behind it takes no click; the clicks that wait are those between a box's closing and its
+// close event (a busy page takes input first).
 class ProgramClicks {
   constructor(boxes) {
     this.boxes = boxes;
     this.ready = false;  // the program has taken over the window
     this.pending = [];   // buttons clicked before it could handle them
+    this.clicked = null; // the button whose click the program is taking
   }
 
   adopt(win) {
@@ -28,20 +30,27 @@ class ProgramClicks {
   }
 
   press(button) {
-    if (this.canRun() && this.pending.length === 0) ProgramClicks.run(button);
+    if (this.canRun() && this.pending.length === 0) this.run(button);
     else this.pending.push(button);
   }
 
   handlePending() {
     while (this.canRun() && this.pending.length > 0) {
       const button = this.pending.shift();
-      if (button.isConnected) ProgramClicks.run(button);
+      if (button.isConnected) this.run(button);
     }
   }
 
-  static run(button) {
+  // The program reads `clicked` before its handler runs, so a handler waiting for a dialog
+  // (returning here early) has it already.
+  run(button) {
     guarded(() => {
-      if (button.kazcalcButton) Module._kazcalc_web_click(button.kazcalcButton);
+      this.clicked = button;
+      try {
+        Module._kazcalc_web_click();
+      } finally {
+        this.clicked = null;
+      }
     });
   }
 }

@@ -24,6 +24,11 @@ class WindowKeyboard {
       .sort((a, b) => Number(a.dataset.tab) - Number(b.dataset.tab));
   }
 
+  // The program's form gives its tab order once it has made its controls.
+  arrange(controls) {
+    this.tabOrder = Array.from(controls);
+  }
+
   forget() {
     this.tabOrder = [];
     this.focusInWindow = null;

@@ -7,12 +7,11 @@
 // fails the run.
 //
 //   node browser-run.mjs PROGRAM.js [ARGUMENTS...]
-//   (KAZCALC_WEB_SITE: the built site; KAZCALC_WEB_PAGE_BODY: the body the build wrote)
+//   (KAZCALC_WEB_SITE: the built site; KAZCALC_WEB_PAGE_BODY: the body the build wrote;
+//   KAZCALC_WEB_STYLE_SHEET: the style sheet the build wrote, which the program pages inline)
 import { readFileSync, writeFileSync, mkdtempSync, rmSync } from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-
-import { fileURLToPath } from 'node:url';
 
 import { launchBrowser } from './browsers.mjs';
 import { serve } from './serve.mjs';
@@ -21,8 +20,9 @@ import { leftRunning } from './system.mjs';
 const [program, ...programArguments] = process.argv.slice(2);
 const site = process.env.KAZCALC_WEB_SITE;
 const body = process.env.KAZCALC_WEB_PAGE_BODY;
-if (!program || !site || !body) {
-  console.error('usage: KAZCALC_WEB_SITE=SITE KAZCALC_WEB_PAGE_BODY=BODY.html node browser-run.mjs PROGRAM.js [ARGUMENTS...]');
+const styleSheet = process.env.KAZCALC_WEB_STYLE_SHEET;
+if (!program || !site || !body || !styleSheet) {
+  console.error('usage: KAZCALC_WEB_SITE=SITE KAZCALC_WEB_PAGE_BODY=BODY.html KAZCALC_WEB_STYLE_SHEET=kazcalc.css node browser-run.mjs PROGRAM.js [ARGUMENTS...]');
   process.exit(64);
 }
 const timeoutMs = Number(process.env.KAZCALC_BROWSER_RUN_TIMEOUT_MS || 240000);
@@ -49,7 +49,7 @@ window.addEventListener('error', (event) => { console.error('uncaught: ' + event
 `);
 
 const routes = {
-  '/kazcalc.css': fileURLToPath(new URL('../kazcalc.css', import.meta.url)),
+  '/kazcalc.css': path.resolve(styleSheet),
   '/run.html': path.join(pages, 'run.html'),
   '/run-setup.js': path.join(pages, 'run-setup.js'),
   [`/program/${name}`]: path.resolve(program),

@@ -10,7 +10,7 @@ import { artifact, browserName, copySite, session, startServer } from '../../tes
 import {
     browserSeparator, dismissErrorBox, enter, openProgram, readErrorBox, replaceEntry, textOf, waitForErrorBox,
 } from '../../testing/program.mjs';
-import { programNames, programs } from './tables.mjs';
+import { calculated, figures, formulas, programNames, programs, rejection } from './tables.mjs';
 
 const held = session({ before, after });
 
@@ -200,6 +200,39 @@ describe('the site', () => {
                 await server.close();
             }
         });
+
+    // The fonts the site ships hold only the characters of their list (packaging/web/subset-font.py,
+    // written into each style sheet's unicode-range by the build); a text with another character
+    // would show that character in some other face. Checked against what each page shows at
+    // load (window, task bar, the boxes' and the ended notice's templates) and what the programs
+    // write into it (sentences, figures, formulas, the error text and its excerpt's ellipsis).
+    test('every text the site shows is within its fonts\' characters', async () => {
+        const written = [...calculated.map((row) => row.sentence), ...figures, ...Object.values(formulas), rejection(''), '…'];
+        for (const file of [...programNames.map((name) => `${name}.html`), 'index.html']) {
+            const page = await held.browser.open();
+            try {
+                await page.goto(held.server.url(file), { state: null });
+                const shown = await page.evaluate(() => ({
+                    faces: [...document.styleSheets].flatMap((sheet) => [...sheet.cssRules])
+                        .filter((rule) => rule instanceof CSSFontFaceRule)
+                        .map((rule) => rule.cssText.match(/unicode-range:\s*([^;}]+)/i)?.[1] ?? ''),
+                    text: [document.body.textContent, ...[...document.querySelectorAll('template')].map((t) => t.content.textContent)].join(''),
+                }));
+                assert.ok(shown.faces.length > 0, `${file}: the site's fonts`);
+                const texts = file === 'index.html' ? [shown.text] : [shown.text, ...written];
+                for (const range of shown.faces) {
+                    const spans = [...range.matchAll(/U\+([0-9a-f]+)(?:-([0-9a-f]+))?/gi)]
+                        .map(([, first, last]) => [parseInt(first, 16), parseInt(last ?? first, 16)]);
+                    assert.ok(spans.length > 0, `${file}: a face without its characters (${range})`);
+                    const outside = new Set([...texts.join('')].filter((c) => c.codePointAt(0) >= 0x20 &&
+                        !spans.some(([first, last]) => c.codePointAt(0) >= first && c.codePointAt(0) <= last)));
+                    assert.deepEqual([...outside], [], `${file}: characters outside the fonts`);
+                }
+            } finally {
+                await page.close();
+            }
+        }
+    });
 
     test('the program title is made from the file name of each page', async () => {
         for (const name of programNames) {

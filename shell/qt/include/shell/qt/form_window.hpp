@@ -41,6 +41,10 @@ public:
 
     QWidget* canvas() const { return canvas_; }
 
+    // The forms alive, each added as it is made: how the platform and the tests find the
+    // window of a form peer.
+    static const backend::Roster<FormWindow>& alive();
+
     // The widget of one of the form's controls, found by the peer the form made for it;
     // std::logic_error for another form's.
     QWidget& widgetOf(const backend::ControlPeer& peer) const;

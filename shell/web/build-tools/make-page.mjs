@@ -1,20 +1,20 @@
 // Makes a program's page: the page template with the parts its elements make written in (the
 // desktop with the window and its style, the task bar, the modal boxes' templates and the
-// icon's link, all from page_window) and the style sheet inlined, so that the window shows with the page's first
-// frame. The inline style is allowed by its hash in the page's Content-Security-Policy; no
-// inline script.
+// icon's link, all written by the program's PROGRAM_page_parts, write_page_parts.cpp) and the
+// style sheet inlined, so that the window shows with the page's first frame. The inline style
+// is allowed by its hash in the page's Content-Security-Policy; no inline script.
 //
-//   node make-page.mjs TEMPLATE PAGE_WINDOW.js STYLE.css NAME TITLE OUTPUT.html
+//   node make-page.mjs TEMPLATE PAGE_PARTS.js STYLE.css NAME TITLE OUTPUT.html
 import { execFileSync } from 'node:child_process';
 import { createHash } from 'node:crypto';
 import { readFileSync, writeFileSync } from 'node:fs';
 
-const [template, pageWindow, styleSheet, name, title, output] = process.argv.slice(2);
+const [template, pageParts, styleSheet, name, title, output] = process.argv.slice(2);
 if (!output) {
-  console.error('usage: node make-page.mjs TEMPLATE PAGE_WINDOW.js STYLE.css NAME TITLE OUTPUT.html');
+  console.error('usage: node make-page.mjs TEMPLATE PAGE_PARTS.js STYLE.css NAME TITLE OUTPUT.html');
   process.exit(64);
 }
-const run = (part) => execFileSync(process.execPath, ['--no-experimental-fetch', pageWindow, part, name, title], { encoding: 'utf8' }).trim();
+const run = (part) => execFileSync(process.execPath, ['--no-experimental-fetch', pageParts, part, name, title], { encoding: 'utf8' }).trim();
 const style = readFileSync(styleSheet, 'utf8').trim() + '\n' + run('css') + '\n';
 const hash = createHash('sha256').update(style, 'utf8').digest('base64');
 const parts = {

@@ -1,8 +1,8 @@
 // Writes the parts of a program's page that its elements make, as the page carries them
-// before the program has loaded: `page_window PART NAME TITLE`, PART one of body (the desktop
-// named NAME with the window, the task bar with the program's button named TITLE, the modal
-// boxes' templates), css (the window's style) and icon (the head's link to the icon). Run at
-// build time (Node).
+// before the program has loaded: `PROGRAM_page_parts PART NAME TITLE`, PART one of body (the
+// desktop named NAME with the window, the task bar with the program's button named TITLE, the
+// modal boxes' templates), css (the window's style) and icon (the head's link to the icon).
+// Run at build time (Node), by make-page.mjs.
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -27,7 +27,7 @@ int main(int argc, char* argv[])
     else if (part == "icon")
         out = html(iconLinkElement());
     else {
-        std::fputs("usage: page_window body|css|icon NAME TITLE\n", stderr);
+        std::fputs("usage: PROGRAM_page_parts body|css|icon NAME TITLE\n", stderr);
         return 2;
     }
     std::fputs(out.c_str(), stdout);

@@ -1,8 +1,8 @@
 // The page as a desktop for one program: its parts (the window's frame and keyboard, the
 // clicks on their way to the program, the modal boxes, the decimal separator) put together,
 // and what the program (WebAssembly) calls in here through `kazcalcDesktop`. The page calls
-// the program only through `Module._kazcalc_web_click`. Texts are set with textContent and
-// value only: nothing here is read as markup.
+// the program only through `Module._kazcalc_web_click`, for the button `clickedButton` names.
+// Texts are set with textContent and value only: nothing here is read as markup.
 class Desktop {
   constructor() {
     this.separator = new DecimalSeparator();
@@ -92,7 +92,9 @@ desktop.focusUnlessInWindow();
 globalThis.kazcalcDesktop = {
   adoptWindow: () => desktop.adoptWindow(),
   removeWindow: () => desktop.removeWindow(),
+  arrangeWindow: (tabOrder) => desktop.keyboard.arrange(tabOrder),
   showWindow: () => desktop.showWindow(),
+  clickedButton: () => desktop.clicks.clicked,
   endProgram: () => desktop.endProgram(),
   programFile: Desktop.programFile,
   setTitle: Desktop.setTitle,
