@@ -245,7 +245,8 @@ int runWhileOpen(int argc, wchar_t** argv)
         startup.hStdOutput = GetStdHandle(STD_OUTPUT_HANDLE);
         startup.hStdError = GetStdHandle(STD_ERROR_HANDLE);
         PROCESS_INFORMATION other{};
-        if (!CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup, &other)) {
+        if (!CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup,
+                            &other)) {
             status = fail(L"cannot start " + std::wstring(argv[3]));
         } else {
             CloseHandle(other.hThread);
