@@ -47,6 +47,10 @@ if(CMAKE_CROSSCOMPILING AND CMAKE_CROSSCOMPILING_EMULATOR)
     add_test(NAME wine.stop COMMAND ${CMAKE_CROSSCOMPILING_EMULATOR} --stop)
     set_tests_properties(wine.start PROPERTIES FIXTURES_SETUP wine TIMEOUT 300)
     set_tests_properties(wine.stop PROPERTIES FIXTURES_CLEANUP wine TIMEOUT 120)
+    # A crashed program ends at once, with a failing exit code, and starts no debugger.
+    add_test(NAME wine.crash_starts_no_debugger
+             COMMAND ${PROJECT_SOURCE_DIR}/scripts/tests/wine-crash ${CMAKE_CROSSCOMPILING_EMULATOR})
+    set_tests_properties(wine.crash_starts_no_debugger PROPERTIES FIXTURES_REQUIRED wine TIMEOUT 120)
   endif()
   unset(_kazcalc_emulator)
 endif()
