@@ -45,16 +45,14 @@ if(CMAKE_CROSSCOMPILING AND CMAKE_CROSSCOMPILING_EMULATOR)
     set(KAZCALC_WINE_FIXTURE ON)
     add_test(NAME wine.start COMMAND ${CMAKE_CROSSCOMPILING_EMULATOR} --start)
     add_test(NAME wine.stop COMMAND ${CMAKE_CROSSCOMPILING_EMULATOR} --stop)
-    set_tests_properties(wine.start PROPERTIES FIXTURES_SETUP wine TIMEOUT 300)
+    # Hang guard: the prefix is made in about 10 s natively; under qemu-i386 a boot that hangs is
+    # made again (scripts/wine-run), up to three times 150 s.
+    set_tests_properties(wine.start PROPERTIES FIXTURES_SETUP wine TIMEOUT 600)
     set_tests_properties(wine.stop PROPERTIES FIXTURES_CLEANUP wine TIMEOUT 120)
-    # 32-bit programs run only where the machine runs 32-bit x86 programs; elsewhere the Wine
-    # scripts say so and exit with this status (wine_skip_status of scripts/lib/wine.sh), and each
-    # test of the 32-bit build (KAZCALC_WINE_SKIPS_TESTS) counts as skipped.
-    set(KAZCALC_WINE_SKIP_RETURN_CODE 77)
-    if(KAZCALC_WINEARCH STREQUAL "win32")
-      set(KAZCALC_WINE_SKIPS_TESTS ON)
-      set_tests_properties(wine.start PROPERTIES SKIP_RETURN_CODE ${KAZCALC_WINE_SKIP_RETURN_CODE})
-    endif()
+    # A crashed program ends at once, with a failing exit code, and starts no debugger.
+    add_test(NAME wine.crash_starts_no_debugger
+             COMMAND ${PROJECT_SOURCE_DIR}/scripts/tests/wine-crash ${CMAKE_CROSSCOMPILING_EMULATOR})
+    set_tests_properties(wine.crash_starts_no_debugger PROPERTIES FIXTURES_REQUIRED wine TIMEOUT 120)
   endif()
   unset(_kazcalc_emulator)
 endif()
@@ -65,9 +63,6 @@ endif()
 function(kazcalc_emulated_tests)
   if(KAZCALC_WINE_FIXTURE)
     set_property(TEST ${ARGN} APPEND PROPERTY FIXTURES_REQUIRED wine)
-    if(KAZCALC_WINE_SKIPS_TESTS)
-      set_tests_properties(${ARGN} PROPERTIES SKIP_RETURN_CODE ${KAZCALC_WINE_SKIP_RETURN_CODE})
-    endif()
   endif()
 endfunction()
 
@@ -105,9 +100,6 @@ function(kazcalc_add_window_test)
              COMMAND ${PROJECT_SOURCE_DIR}/scripts/wine-gui-run ${arch} ${KAZCALC_GUI_WINEPREFIX}
                      $<TARGET_FILE:${program}> ${arg_COMMAND})
     set_tests_properties(${arg_NAME} PROPERTIES RESOURCE_LOCK wineprefix-gui)
-    if(KAZCALC_WINE_SKIPS_TESTS)
-      set_tests_properties(${arg_NAME} PROPERTIES SKIP_RETURN_CODE ${KAZCALC_WINE_SKIP_RETURN_CODE})
-    endif()
   else()
     add_test(NAME ${arg_NAME} COMMAND ${arg_COMMAND})
   endif()

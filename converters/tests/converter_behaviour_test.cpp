@@ -105,10 +105,14 @@ TEST_P(RejectedEntry, ErrorBoxLeavesLabel3AsItWas)
     const shell::Bounds earlierBounds = form.Label3->BoundsRect();
     ASSERT_FALSE(earlier.empty());
     ASSERT_TRUE(dialogs.errorBoxes().empty());
-    // A Windows entry field ends its text at a NUL character: no user can type one there.
+    // A Windows entry field ends its text at a NUL character: no user can type one there, and the
+    // field holds what comes before it.
     form.Edit1->SetText(row.entry);
-    if (form.Edit1->Text() != row.entry && row.entry.find('\0') != std::string_view::npos)
-        GTEST_SKIP() << "this platform's entry field holds no NUL character";
+    if (const auto nul = row.entry.find('\0'); form.Edit1->Text() != row.entry && nul != std::string_view::npos) {
+        EXPECT_EQ(form.Edit1->Text(), row.entry.substr(0, nul)) << "the field holds the text up to its NUL";
+        EXPECT_TRUE(dialogs.errorBoxes().empty());
+        return;
+    }
 
     calculate(form, row.entry);
     const std::string title = TApplication::instance()->Title();

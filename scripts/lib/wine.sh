@@ -17,12 +17,9 @@ wine_use_arch() {
   esac
 }
 
-# On a machine that runs no 32-bit x86 program at all (a kernel without IA-32 emulation, or with
-# it turned off, refuses them: "Exec format error") no 32-bit Windows program runs under Wine.
-# What needs one exits with wine_skip_status there, which CTest counts as skipped
-# (SKIP_RETURN_CODE), after saying why.
-wine_skip_status=77
-
+# On a machine that runs no 32-bit x86 program (the kernel refuses them: "Exec format error") and
+# has no emulator registered for them, no 32-bit Windows program runs under Wine: scripts/setup
+# windows (or windows32) registers qemu-i386 there (scripts/lib/x86-32.sh).
 # wine_refuses_32bit: true on such a machine. Any other failure of the 32-bit loader (not
 # installed, say) is not this one; it is reported where the loader is used.
 wine_refuses_32bit() {
@@ -31,10 +28,12 @@ wine_refuses_32bit() {
   [[ $out == *"Exec format error"* ]]
 }
 
-# wine_skip_32bit WHO: says that WHO is skipped on this machine, and why.
-wine_skip_32bit() {
-  echo "$1: this machine runs no 32-bit x86 program (the kernel refuses them: Exec format error)," \
-       "so no 32-bit Windows program runs under Wine here: skipped" >&2
+# wine_fail_32bit WHO: says that WHO cannot run on this machine, and what mends it; the caller
+# then fails (a test that cannot run fails).
+wine_fail_32bit() {
+  echo "$1: this machine runs no 32-bit x86 program (the kernel refuses them: Exec format error)" \
+       "and no emulator is registered for them, so no 32-bit Windows program runs under Wine here;" \
+       "scripts/setup windows32 registers qemu-i386 with binfmt_misc" >&2
 }
 
 # pe_is_32bit FILE: FILE is a Windows program for 32-bit x86 (PE machine type 0x14c).

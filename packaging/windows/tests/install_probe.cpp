@@ -8,6 +8,10 @@
 //       window; given control ids, puts TEXT into the EDIT, clicks the BUTTON and prints
 //       "label=" and the LABEL's text; then closes the window and exits with the program's
 //       exit code
+//   install_probe while-open LNK EXE [ARGUMENTS]
+//       starts the shortcut's target, waits for its TForm1 window and, while it is open, runs
+//       EXE with the ARGUMENTS (unquoted) and the probe's standard handles; prints
+//       "installer-exit=" and EXE's exit code; then closes the window as `run` does
 //   install_probe language
 //       prints "ui-language=" and Windows' display language (GetUserDefaultUILanguage, hex),
 //       the one an installer chooses its language by
@@ -35,6 +39,7 @@ constexpr int probeFailed = 2;
 // Hang guards: how long to wait for a window or an answer before giving up.
 constexpr DWORD windowWaitMs = 30000;
 constexpr UINT answerWaitMs = 60000;
+constexpr DWORD programWaitMs = 120000;
 
 void write(const std::wstring& text)
 {
@@ -149,21 +154,46 @@ int controlId(const wchar_t* text)
     return static_cast<int>(std::wcstol(text, nullptr, 10));
 }
 
-int runShortcut(int argc, wchar_t** argv)
+// Starts the shortcut's target in its working folder as the shell would.
+bool startShortcut(const Shortcut& s, PROCESS_INFORMATION& process)
 {
-    Shortcut s;
-    if (!readShortcut(argv[2], s))
-        return fail(L"cannot read the shortcut " + std::wstring(argv[2]));
     std::wstring commandLine = L"\"" + s.target + L"\"";
     if (!s.arguments.empty())
         commandLine += L" " + s.arguments;
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
-    PROCESS_INFORMATION process{};
     if (!CreateProcessW(s.target.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
                         s.workingFolder.empty() ? nullptr : s.workingFolder.c_str(), &startup, &process))
-        return fail(L"cannot start " + s.target);
+        return false;
     CloseHandle(process.hThread);
+    return true;
+}
+
+// Closes the program's window (if it has one) and waits for it; prints "exit=" and its exit
+// code. The status is the program's exit code, or the probe's failure.
+int closeProgram(const PROCESS_INFORMATION& process, HWND form, int status)
+{
+    if (form)
+        PostMessageW(form, WM_CLOSE, 0, 0);
+    if (WaitForSingleObject(process.hProcess, windowWaitMs) != WAIT_OBJECT_0) {
+        TerminateProcess(process.hProcess, 1);
+        status = fail(L"the program did not end after WM_CLOSE");
+    }
+    DWORD exitCode = 0;
+    GetExitCodeProcess(process.hProcess, &exitCode);
+    CloseHandle(process.hProcess);
+    write(L"exit=" + std::to_wstring(exitCode) + L"\n");
+    return status != 0 ? status : static_cast<int>(exitCode);
+}
+
+int runShortcut(int argc, wchar_t** argv)
+{
+    Shortcut s;
+    if (!readShortcut(argv[2], s))
+        return fail(L"cannot read the shortcut " + std::wstring(argv[2]));
+    PROCESS_INFORMATION process{};
+    if (!startShortcut(s, process))
+        return fail(L"cannot start " + s.target);
 
     int status = 0;
     HWND form = waitForForm(process);
@@ -186,17 +216,51 @@ int runShortcut(int argc, wchar_t** argv)
             write(L"label=" + text + L"\n");
         }
     }
-    if (form)
-        PostMessageW(form, WM_CLOSE, 0, 0);
-    if (WaitForSingleObject(process.hProcess, windowWaitMs) != WAIT_OBJECT_0) {
-        TerminateProcess(process.hProcess, 1);
-        status = fail(L"the program did not end after WM_CLOSE");
+    return closeProgram(process, form, status);
+}
+
+// With the shortcut's program open, runs EXE (an installer) with the probe's standard handles,
+// so that what it writes on them reaches the caller; prints "installer-exit=" and its exit code.
+int runWhileOpen(int argc, wchar_t** argv)
+{
+    Shortcut s;
+    if (!readShortcut(argv[2], s))
+        return fail(L"cannot read the shortcut " + std::wstring(argv[2]));
+    PROCESS_INFORMATION process{};
+    if (!startShortcut(s, process))
+        return fail(L"cannot start " + s.target);
+
+    int status = 0;
+    HWND form = waitForForm(process);
+    if (!form) {
+        status = fail(L"no TForm1 window of " + s.target);
+    } else {
+        std::wstring commandLine = L"\"" + std::wstring(argv[3]) + L"\"";
+        for (int i = 4; i < argc; ++i)
+            commandLine += L" " + std::wstring(argv[i]);
+        STARTUPINFOW startup{};
+        startup.cb = sizeof startup;
+        startup.dwFlags = STARTF_USESTDHANDLES;
+        startup.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
+        startup.hStdOutput = GetStdHandle(STD_OUTPUT_HANDLE);
+        startup.hStdError = GetStdHandle(STD_ERROR_HANDLE);
+        PROCESS_INFORMATION other{};
+        if (!CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup,
+                            &other)) {
+            status = fail(L"cannot start " + std::wstring(argv[3]));
+        } else {
+            CloseHandle(other.hThread);
+            if (WaitForSingleObject(other.hProcess, programWaitMs) != WAIT_OBJECT_0) {
+                TerminateProcess(other.hProcess, 1);
+                status = fail(std::wstring(argv[3]) + L" did not end");
+            }
+            DWORD exitCode = 0;
+            GetExitCodeProcess(other.hProcess, &exitCode);
+            CloseHandle(other.hProcess);
+            write(L"installer-exit=" + std::to_wstring(exitCode) + L"\n");
+        }
     }
-    DWORD exitCode = 0;
-    GetExitCodeProcess(process.hProcess, &exitCode);
-    CloseHandle(process.hProcess);
-    write(L"exit=" + std::to_wstring(exitCode) + L"\n");
-    return status != 0 ? status : static_cast<int>(exitCode);
+    return closeProgram(process, form, status);
 }
 
 int printLanguage()
@@ -375,9 +439,11 @@ int wmain(int argc, wchar_t** argv)
         status = printLanguage();
     else if (command == L"pages" && argc >= 5)
         status = walkPages(argc, argv);
+    else if (command == L"while-open" && argc >= 4)
+        status = runWhileOpen(argc, argv);
     else
         write(L"usage: install_probe shortcut LNK | run LNK [EDIT BUTTON LABEL TEXT] | language |\n"
-              L"       pages SHOTS NAME EXE [ARGUMENTS]\n");
+              L"       pages SHOTS NAME EXE [ARGUMENTS] | while-open LNK EXE [ARGUMENTS]\n");
     CoUninitialize();
     return status;
 }

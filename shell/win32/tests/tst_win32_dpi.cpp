@@ -74,8 +74,7 @@ class DpiSources : public testing::TestWithParam<DpiSource> {};
 
 TEST_P(DpiSources, GiveTheSameWindow)
 {
-    if (screenDpi == 0)
-        GTEST_SKIP() << "run by ScreenDpi.EverySourceGivesTheSameWindow, with the screen's DPI set";
+    ASSERT_NE(screenDpi, 0U) << "run by ScreenDpi.EverySourceGivesTheSameWindow, with the screen's DPI set";
     const Geometry* expected = nullptr;
     for (const Geometry& geometry : geometries)
         if (geometry.dpi == screenDpi)
@@ -159,8 +158,6 @@ DWORD runAt(UINT dpi)
 
 TEST(ScreenDpi, EverySourceGivesTheSameWindow)
 {
-    if (screenDpi != 0)
-        GTEST_SKIP();
     for (const Geometry& geometry : geometries)
         EXPECT_EQ(runAt(geometry.dpi), 0U) << "the run at " << geometry.dpi << " dpi (its cases are above)";
 }
@@ -173,5 +170,10 @@ int main(int argc, char** argv)
     for (int i = 1; i < argc; ++i)
         if (std::strncmp(argv[i], "--screen-dpi=", 13) == 0)
             screenDpi = static_cast<UINT>(std::strtoul(argv[i] + 13, nullptr, 10));
+    // Run as a test, this program runs the screen's cases and leaves the sources' to the runs it
+    // starts, with the screen's DPI set (runAt gives them their filter); nothing is skipped, so
+    // nothing reaches OutputDebugString, which under qemu-i386 crashed the 32-bit program.
+    if (screenDpi == 0 && GTEST_FLAG_GET(filter) == "*")
+        GTEST_FLAG_SET(filter, "ScreenDpi.*");
     return RUN_ALL_TESTS();
 }
