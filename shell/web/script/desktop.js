@@ -57,7 +57,7 @@ class Desktop {
     if (taskBar) taskBar.hidden = true;
     if (!this.endedNotice) {
       this.endedNotice = copyOfTemplate('ended');
-      const page = decodeURIComponent(location.pathname.split('/').pop() || '');
+      const page = decodedAddressPart(location.pathname.split('/').pop() || '');
       this.endedNotice.querySelector('a').href = './' + encodeURIComponent(page);
       WindowFrame.desktopArea().appendChild(this.endedNotice);
     }
@@ -67,11 +67,7 @@ class Desktop {
   }
 
   static programFile() {
-    try {
-      return decodeURIComponent(location.pathname);
-    } catch (error) {
-      return location.pathname;
-    }
+    return decodedAddressPart(location.pathname);
   }
 
   static setTitle(text) {
