@@ -1,10 +1,10 @@
 // The window's button clicks on their way to the program: each button's element carries its
 // peer in the program, which `Module._kazcalc_web_click` runs. A click waits while the program
-// cannot take it: before it is ready, while a handler waits for a dialog (the program handles
-// one event at a time) and while a modal box is open. While a box shows, the window behind it
-// takes no click; a box closed by its own controls is done with at once, so the clicks that
-// wait are those of a box closed some other way, until its close event, and they run in a task
-// after the box's closing, once the handler that waited for it has gone on.
+// cannot take it: before it is ready, while a handler waits for the input dialog and until that
+// handler has gone on (a task after the dialog closed: the program handles one event at a
+// time), and while a modal box is open (a box closed some other way than by its own controls
+// counts as open until its close event). While a box shows, the window behind it takes no
+// click; the clicks that waited run in order in a task after a box has closed.
 class ProgramClicks {
   constructor(boxes) {
     this.boxes = boxes;

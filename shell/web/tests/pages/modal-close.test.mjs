@@ -199,3 +199,56 @@ describe('a long run of entries', () => {
         }
     });
 });
+
+describe('a box that cannot be shown leaves nothing behind', () => {
+    test('the input dialog not built: the program says so, and the window takes clicks again', async () => {
+        const page = await openProgram(held, 'areaformulas');
+        try {
+            await page.evaluate(() => document.querySelector('template[data-template="input-box"]').remove());
+            await page.click('#Button1');
+            await waitForErrorBox(page);
+            assert.equal(await textOf(page, '#errortext'), 'the input dialog could not be shown.');
+            await dismissErrorBox(page);
+            assert.equal(await activeId(page), 'Button1');
+            // Neither the dialog nor the wait for it is left: "Close" ends the program.
+            await page.click('#Button2');
+            await page.waitForState('ended');
+        } finally {
+            await page.close();
+        }
+    });
+
+    test('the error box not shown: the next entry is calculated', async () => {
+        const page = await openProgram(held, 'speedcalc');
+        try {
+            // Showing a modal box fails once.
+            await page.evaluate(() => {
+                const showModal = HTMLDialogElement.prototype.showModal;
+                HTMLDialogElement.prototype.showModal = function failOnce() {
+                    HTMLDialogElement.prototype.showModal = showModal;
+                    throw new DOMException('refused', 'InvalidStateError');
+                };
+            });
+            await enter(page, 'abc');
+            await page.click('#Button1');
+            await page.waitFor(() => HTMLDialogElement.prototype.showModal.name !== 'failOnce');
+            await settle(page);
+            assert.equal(await page.evaluate(() => document.querySelector('dialog')), null, 'no box left in the page');
+            await page.click('#Edit1');
+            await page.press('Control+a');
+            await enter(page, '36');
+            await page.click('#Button1');
+            await page.waitFor(() => document.querySelector('#Label3').textContent !== '');
+            assert.equal(await textOf(page, '#Label3'), '36 км/ч – это 10 м/с');
+            // And the next box shows.
+            await page.click('#Edit1');
+            await page.press('Control+a');
+            await enter(page, 'x');
+            await page.click('#Button1');
+            await waitForErrorBox(page);
+            assert.equal(await textOf(page, '#errortext'), rejection('x'));
+        } finally {
+            await page.close();
+        }
+    });
+});
