@@ -202,7 +202,7 @@ describe('a long run of entries', () => {
 
 describe('a box that cannot be shown leaves nothing behind', () => {
     test('the input dialog not built: the program says so, and the window takes clicks again', async () => {
-        const page = await openProgram(held, 'areaformulas');
+        const page = await openProgram(held, 'areaformulas', { fromIndex: true });
         try {
             await page.evaluate(() => document.querySelector('template[data-template="input-box"]').remove());
             await page.click('#Button1');
