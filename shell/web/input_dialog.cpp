@@ -26,7 +26,8 @@ EM_ASYNC_JS(char*, askInput, (const char* caption, const char* prompt, const cha
     }
     const size = lengthBytesUTF8(answer);
     const copy = _malloc(4 + size + 1);
-    if (!copy) return 0;
+    if (!copy)
+        return 0;
     HEAPU32[copy >> 2] = size;
     stringToUTF8(answer, copy + 4, size + 1);
     return copy;
