@@ -57,8 +57,8 @@ class Desktop {
     if (taskBar) taskBar.hidden = true;
     if (!this.endedNotice) {
       this.endedNotice = copyOfTemplate('ended');
-      const page = decodedAddressPart(location.pathname.split('/').pop() || '');
-      this.endedNotice.querySelector('a').href = './' + encodeURIComponent(page);
+      // The page's own file name as its address has it (encoded), whatever it holds.
+      this.endedNotice.querySelector('a').href = './' + (location.pathname.split('/').pop() || '');
       WindowFrame.desktopArea().appendChild(this.endedNotice);
     }
     this.endedNotice.hidden = false;
