@@ -6,7 +6,8 @@
 
 namespace shell::web {
 
-// The field's text, or `defaultText` when the dialog was cancelled.
+// The field's text, whatever it holds, or `defaultText` when the dialog was cancelled. Throws
+// std::runtime_error when the page could not show the dialog.
 std::string inputDialog(const std::string& caption, const std::string& prompt, const std::string& defaultText);
 
 }  // namespace shell::web

@@ -6,6 +6,7 @@ Module['preRun'] = [() => {
   setTimeout(() => removeRunDependency('kazcalc-start'));
 }];
 Module['noInitialRun'] = true;
+// The programs take no arguments. (Module.arguments is not to be read once the runtime runs.)
 Module['onRuntimeInitialized'] = () => {
-  setTimeout(() => Module['callMain'](Module['arguments'] || []));
+  setTimeout(() => Module['callMain']([]));
 };

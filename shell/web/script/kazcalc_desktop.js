@@ -57,8 +57,8 @@ class Desktop {
     if (taskBar) taskBar.hidden = true;
     if (!this.endedNotice) {
       this.endedNotice = copyOfTemplate('ended');
-      const page = decodeURIComponent(location.pathname.split('/').pop() || '');
-      this.endedNotice.querySelector('a').href = './' + encodeURIComponent(page);
+      // The page's own file name as its address has it (encoded), whatever it holds.
+      this.endedNotice.querySelector('a').href = './' + (location.pathname.split('/').pop() || '');
       WindowFrame.desktopArea().appendChild(this.endedNotice);
     }
     this.endedNotice.hidden = false;
@@ -67,11 +67,7 @@ class Desktop {
   }
 
   static programFile() {
-    try {
-      return decodeURIComponent(location.pathname);
-    } catch (error) {
-      return location.pathname;
-    }
+    return decodedAddressPart(location.pathname);
   }
 
   static setTitle(text) {

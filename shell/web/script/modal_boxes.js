@@ -14,31 +14,34 @@ function tabStops(dialog) {
 }
 
 class ModalBoxes {
-  constructor(closed) {
-    this.closed = closed;    // runs once the page has handled a box's closing
+  constructor(afterClose) {
+    this.afterClose = afterClose;  // runs in a task after a box has closed (the clicks that waited)
     this.open = false;
-    this.waiting = false;    // a click handler waits for the input dialog's answer
+    this.waiting = null;     // the input dialog whose answer a click handler waits for
+    this.closings = new WeakMap();  // an open box's closing, by box
   }
 
   // The error box: the program title as caption, the stop icon, the message, "OK". A long
-  // message comes shortened, with the whole text in the details.
+  // message comes shortened, with the whole text in the details. A box that cannot be shown
+  // leaves nothing behind; the program goes on.
   errorBox(caption, shown, whole) {
-    const dialog = ModalBoxes.boxFromTemplate('error-box', caption);
-    dialog.querySelector('.body p').textContent = shown;
-    const details = dialog.querySelector('details');
-    if (whole) details.querySelector('pre').textContent = whole;
-    else details.remove();
-    const ok = dialog.querySelector('button[value="ok"]');
-    this.show(dialog, ok, ok, () => {});
+    guarded(() => {
+      const dialog = this.boxFromTemplate('error-box', caption);
+      dialog.querySelector('.body p').textContent = shown;
+      const details = dialog.querySelector('details');
+      if (whole) details.querySelector('pre').textContent = whole;
+      else details.remove();
+      const ok = dialog.querySelector('button[value="ok"]');
+      this.show(dialog, ok, ok, () => {});
+    });
   }
 
   // The input dialog: the prompt above a field holding the default text, selected; "OK"
   // (Enter in the field) returns the field's text, "Cancel", Esc and the close box the
-  // default text.
+  // default text. It fails (rejects) when it cannot be shown, leaving nothing behind.
   inputBox(caption, prompt, defaultText) {
-    this.waiting = true;
     return new Promise((resolve) => {
-      const dialog = ModalBoxes.boxFromTemplate('input-box', caption);
+      const dialog = this.boxFromTemplate('input-box', caption);
       dialog.querySelector('label').textContent = prompt;
       const field = dialog.querySelector('input');
       field.value = defaultText;
@@ -47,50 +50,85 @@ class ModalBoxes {
       // "OK" looks like the default button unless "Cancel" has the focus.
       cancel.addEventListener('focus', () => ok.classList.remove('default'));
       cancel.addEventListener('blur', () => ok.classList.add('default'));
-      this.show(dialog, ok, field, () => {
-        const answer = dialog.returnValue === 'ok' ? field.value : defaultText;
-        // The waiting handler goes on from here, before any other event is taken.
-        this.waiting = false;
-        resolve(answer);
-      });
+      this.waiting = dialog;
+      try {
+        this.show(dialog, ok, field, () => {
+          // The waiting handler goes on from here, before any other event is taken; the clicks
+          // that come meanwhile wait until it has (a task later).
+          resolve(dialog.returnValue === 'ok' ? field.value : defaultText);
+          setTimeout(() => { if (this.waiting === dialog) this.waiting = null; });
+        });
+      } catch (error) {
+        this.waiting = null;
+        throw error;
+      }
       field.select();
     });
   }
 
-  static boxFromTemplate(name, caption) {
+  // A box copied from its template; its buttons and its frame's close box close it at once
+  // (closeBox).
+  boxFromTemplate(name, caption) {
     const dialog = copyOfTemplate(name);
     dialog.querySelector('.titlebar .caption').textContent = caption;
     dialog.querySelector('.titlebar .box').addEventListener('click', (event) => {
       event.stopPropagation();
-      guarded(() => dialog.close('cancel'));
+      guarded(() => this.closeBox(dialog, 'cancel'));
     });
     for (const button of dialog.querySelectorAll('button[value]')) {
-      button.addEventListener('click', () => dialog.close(button.value));
+      button.addEventListener('click', () => guarded(() => this.closeBox(dialog, button.value)));
     }
     return dialog;
   }
 
-  // Shows `dialog` modally with the focus on `focusTarget`; `closed` runs when it closes,
+  // Closes `dialog` with `value` as its answer and handles its closing at once, not in its close
+  // event, which comes a task later: a click or key that comes in between goes where the user
+  // sends it and is not undone.
+  closeBox(dialog, value) {
+    if (!dialog.open) return;
+    dialog.close(value);
+    this.closings.get(dialog)?.();
+  }
+
+  // Shows `dialog` modally with the focus on `focusTarget`; `answered` runs once it has closed,
   // after the focus went back to the control that had it. The target is marked autofocus
   // before the box opens, so that opening puts the focus there at once: no moment in which
-  // the box shows with the focus elsewhere.
-  show(dialog, defaultButton, focusTarget, closed) {
+  // the box shows with the focus elsewhere. Should showing fail, nothing of it is left.
+  show(dialog, defaultButton, focusTarget, answered) {
     const returnTo = document.activeElement;
-    this.open = true;
-    if (!dialog.isConnected) WindowFrame.desktopArea().appendChild(dialog);
-    const target = () => (focusTarget.isConnected ? focusTarget : defaultButton);
-    const stopKeyboard = ModalBoxes.keyboard(dialog, defaultButton, target);
-    dialog.addEventListener('close', () => {
+    let stopKeyboard = () => {};
+    let done = false;
+    // The box's closing: by closeBox at once, else (the box closed by other means) in its close
+    // event, where the focus goes back only if it has not been put somewhere since.
+    const closing = (showing) => {
+      if (done) return;
+      done = true;
+      this.closings.delete(dialog);
+      const active = document.activeElement;
+      const focusMoved = active && active !== document.body && active !== returnTo && !dialog.contains(active);
       stopKeyboard();
       dialog.remove();
       this.open = false;
-      if (returnTo && returnTo.isConnected && typeof returnTo.focus === 'function') returnTo.focus();
-      guarded(closed);
-      setTimeout(this.closed);
-    }, { once: true });
-    focusTarget.autofocus = true;
-    dialog.showModal();
-    if (document.activeElement !== focusTarget) focusTarget.focus();
+      if (!focusMoved && returnTo && returnTo.isConnected && typeof returnTo.focus === 'function') returnTo.focus();
+      if (showing) return;
+      guarded(answered);
+      // The clicks that waited run once the handler that waited for this box has gone on.
+      setTimeout(this.afterClose);
+    };
+    try {
+      this.open = true;
+      if (!dialog.isConnected) WindowFrame.desktopArea().appendChild(dialog);
+      const target = () => (focusTarget.isConnected ? focusTarget : defaultButton);
+      stopKeyboard = ModalBoxes.keyboard(dialog, defaultButton, target, (value) => this.closeBox(dialog, value));
+      this.closings.set(dialog, () => closing(false));
+      dialog.addEventListener('close', () => closing(false), { once: true });
+      focusTarget.autofocus = true;
+      dialog.showModal();
+      if (document.activeElement !== focusTarget) focusTarget.focus();
+    } catch (error) {
+      closing(true);
+      throw error;
+    }
   }
 
   // The keyboard of an open modal box. It listens on the document, ahead of every element:
@@ -99,7 +137,7 @@ class ModalBoxes {
   // Shift+Tab go round the box's controls and never leave it; Enter and Space press the
   // focused button as in the window; Enter in a field presses the box's default button; Esc
   // cancels.
-  static keyboard(dialog, defaultButton, focusTarget) {
+  static keyboard(dialog, defaultButton, focusTarget, close) {
     const buttonKeys = new ButtonKeys((button) => button.click());
     const inBox = (event) => {
       if (event.target !== dialog && dialog.contains(event.target)) return event.target;
@@ -115,7 +153,7 @@ class ModalBoxes {
         focusStep(tabStops(dialog), event.shiftKey ? -1 : 1);
       } else if (event.key === 'Escape' && !event.ctrlKey && !event.altKey && !event.metaKey) {
         event.preventDefault();
-        dialog.close('cancel');
+        close('cancel');
       } else if (target instanceof HTMLButtonElement) {
         buttonKeys.down(event, target);
       } else if (event.key === 'Enter' && target instanceof HTMLInputElement) {

@@ -1,10 +1,11 @@
 // The window's button clicks on their way to the program: `Module._kazcalc_web_click` runs
 // the click of the button in `clicked`, which the program finds by its element on its form's
 // roster. A click waits while the program cannot take it: before it is ready, while a handler
-// waits for a dialog (the program handles one event at a time) and while a modal box is open,
-// which lasts until the page has handled the box's close event. While a box shows, the window
-// behind it takes no click; the clicks that wait are those between a box's closing and its
-// close event (a busy page takes input first).
+// waits for the input dialog and until that handler has gone on (a task after the dialog
+// closed: the program handles one event at a time), and while a modal box is open (a box
+// closed some other way than by its own controls counts as open until its close event). While
+// a box shows, the window behind it takes no click; the clicks that waited run in order in a
+// task after a box has closed.
 class ProgramClicks {
   constructor(boxes) {
     this.boxes = boxes;

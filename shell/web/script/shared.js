@@ -10,6 +10,16 @@ function guarded(action) {
   }
 }
 
+// A percent-encoded part of the page's address as text; as it stands where it is no valid
+// encoding ("%E0%A4%A" in a typed address), which decodeURIComponent would throw on.
+function decodedAddressPart(part) {
+  try {
+    return decodeURIComponent(part);
+  } catch (error) {
+    return part;
+  }
+}
+
 // WebKitGTK names the key of Shift+Tab "Unidentified" (its keyboard's ISO_Left_Tab); its
 // code is still Tab. Tab with Ctrl, Alt or Meta is the browser's.
 function isTabKey(event) {

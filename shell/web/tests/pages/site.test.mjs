@@ -6,7 +6,8 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
 
-import { artifact, browserName, copySite, session, startServer } from '../../testing/harness.mjs';
+import { artifact, browserName, copySite, session, siteDir, startServer } from '../../testing/harness.mjs';
+import { serve } from '../../testing/serve.mjs';
 import {
     browserSeparator, dismissErrorBox, enter, openProgram, readErrorBox, replaceEntry, textOf, waitForErrorBox,
 } from '../../testing/program.mjs';
@@ -54,6 +55,35 @@ describe('a renamed page in a folder of the server', () => {
         assert.ok(server.requests.length > 0);
         for (const request of server.requests)
             assert.ok(request.startsWith('/school/tools/'), `fetched outside its folder: ${request}`);
+    });
+});
+
+describe('a page at an address that is no valid percent-encoding', () => {
+    // "%A" ends the name: decodeURIComponent throws on it, the page takes the name as it stands.
+    const name = 'speed%E0%A4%A.html';
+    let server;
+    before(async () => {
+        server = await serve(siteDir, { routes: { [`/${name}`]: path.join(siteDir, 'speedcalc.html') } });
+    });
+    after(async () => {
+        await server?.close();
+    });
+
+    test('is titled by its name as it stands, and ending it links back to it', async () => {
+        const page = await openProgram(held, 'speedcalc', { server, file: name, fromIndex: true });
+        try {
+            assert.equal(await page.evaluate(() => document.title), 'speed%e0%a4%a');
+            await page.click('#Button2');
+            await page.waitForState('ended');
+            const ended = await page.evaluate(() => {
+                const link = document.querySelector('#restart');
+                return { shown: link !== null, resolved: link && new URL(link.getAttribute('href'), location.href).href, own: location.href };
+            });
+            assert.ok(ended.shown, 'the page says the program has ended');
+            assert.equal(ended.resolved, ended.own, 'a link to the page itself');
+        } finally {
+            await page.close();
+        }
     });
 });
 

@@ -179,6 +179,8 @@ export const answers = [
     { name: 'markup', answer: '<b>2</b>', formula: '', colour: 'clMaroon', message: rejection('<b>2</b>') },
     { name: 'cyrillic', answer: 'екі', formula: '', colour: 'clMaroon', message: rejection('екі') },
     { name: 'out_of_range', answer: '2147483648', formula: '', colour: 'clMaroon', message: rejection('2147483648') },
+    // Read whole: cut at its NUL character it would read as 1.
+    { name: 'nul_inside', answer: '1\u0000x', formula: '', colour: 'clMaroon', message: rejection('1\u0000x') },
 ];
 
 // Answers in turn: Label4 turns yellow at the first whole number and never back, keeps the last
