@@ -37,7 +37,7 @@ describe('entries calculated', () => {
 
 describe('entries rejected', () => {
     for (const row of rejected)
-        test(`${row.program} ${row.name}`, async (t) => {
+        test(`${row.program} ${row.name}`, async () => {
             const program = programs[row.program];
             const page = await openProgram(held, row.program);
             try {
@@ -49,10 +49,6 @@ describe('entries rejected', () => {
                     return { text: label.textContent, box: [label.offsetLeft, label.offsetTop, label.offsetWidth, label.offsetHeight] };
                 });
                 await replaceEntry(page, row.entry);
-                if (await textOf(page, '#Edit1') !== row.entry && row.entry.includes('\0')) {
-                    t.skip("this browser's entry field holds no NUL character");
-                    return;
-                }
                 assert.equal(await textOf(page, '#Edit1'), row.entry);
                 await page.click('#Button1');
                 await waitForErrorBox(page);
