@@ -49,8 +49,18 @@ void AppWindow::show(HWND form, Start start)
         ShowWindow(form, SW_SHOWNORMAL);
         break;
     }
-    // The form paints first; the task-bar window, which has nothing to draw, follows.
     UpdateWindow(form);
+    buttonDue_ = true;
+}
+
+void AppWindow::showButtonWhenIdle()
+{
+    if (!buttonDue_)
+        return;
+    MSG waiting;
+    if (PeekMessageW(&waiting, nullptr, 0, 0, PM_NOREMOVE))
+        return;
+    buttonDue_ = false;
     ShowWindow(window_, SW_SHOWNA);
 }
 

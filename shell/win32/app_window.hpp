@@ -22,9 +22,15 @@ public:
     void setTitle(const std::wstring& title);
 
     // Shows the form as the start-up request says: maximised, minimised to the task-bar
-    // button without activation, or at its place.
+    // button without activation, or at its place. A shown form has painted when this returns
+    // and its task-bar button is still to come: see showButtonWhenIdle.
     enum class Start { Normal, Maximised, Minimised };
     void show(HWND form, Start start);
+
+    // Shows the task-bar button once the program has nothing else to do (its queue is empty,
+    // so every control of the form has painted): the button's window, which draws nothing,
+    // does not keep the form's first picture waiting. Called by the event loop before it waits.
+    void showButtonWhenIdle();
 
     // Called when the system broadcasts a change of its settings.
     void onSettingChange(std::function<void()> callback) { settingChanged_ = std::move(callback); }
@@ -38,6 +44,7 @@ private:
     HWND window_ = nullptr;
     HWND form_ = nullptr;
     bool formHidden_ = false;  // hidden here while minimised, shown again on restore
+    bool buttonDue_ = false;   // the form is shown and the button not yet
     std::function<void()> settingChanged_;
 };
 

@@ -6,13 +6,13 @@ namespace {
 
 // The button's own window procedure and the button that takes the look back. Plain
 // subclassing through the window procedure: comctl32's subclass helpers would make every
-// program load comctl32 before its first line runs.
+// program load comctl32 before its first line runs. Kept in the button's user data, not in
+// a window property: under Wine reading a property is a request to its server, and the
+// procedure reads it for every message the button gets.
 struct FollowFocus {
     WNDPROC buttonProcedure;
     HWND usualDefault;
 };
-
-constexpr wchar_t propertyName[] = L"kazcalc.followFocus";
 
 void setLook(HWND button, bool isDefault)
 {
@@ -22,13 +22,13 @@ void setLook(HWND button, bool isDefault)
 
 LRESULT CALLBACK followFocus(HWND button, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    auto* follow = static_cast<FollowFocus*>(GetPropW(button, propertyName));
+    auto* follow = reinterpret_cast<FollowFocus*>(GetWindowLongPtrW(button, GWLP_USERDATA));
     if (follow == nullptr)
         return DefWindowProcW(button, message, wParam, lParam);
     const WNDPROC buttonProcedure = follow->buttonProcedure;
     if (message == WM_NCDESTROY) {
         SetWindowLongPtrW(button, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(buttonProcedure));
-        RemovePropW(button, propertyName);
+        SetWindowLongPtrW(button, GWLP_USERDATA, 0);
         delete follow;
         return CallWindowProcW(buttonProcedure, button, message, wParam, lParam);
     }
@@ -53,10 +53,7 @@ LRESULT CALLBACK followFocus(HWND button, UINT message, WPARAM wParam, LPARAM lP
 void showAsDefaultWhileFocused(HWND button, HWND usualDefault)
 {
     auto* follow = new FollowFocus{nullptr, usualDefault};
-    if (!SetPropW(button, propertyName, follow)) {
-        delete follow;
-        return;
-    }
+    SetWindowLongPtrW(button, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(follow));
     follow->buttonProcedure =
         reinterpret_cast<WNDPROC>(SetWindowLongPtrW(button, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(followFocus)));
 }

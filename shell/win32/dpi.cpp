@@ -1,7 +1,5 @@
 #include "dpi.hpp"
 
-#include <algorithm>
-
 namespace shell::win32 {
 
 namespace {
@@ -20,26 +18,33 @@ Call lookUp(HMODULE module, const char* name)
     return reinterpret_cast<Call>(reinterpret_cast<void (*)()>(GetProcAddress(module, name)));
 }
 
-struct NewerCalls {
+struct UserCalls {
     GetDpiForWindowCall forWindow = nullptr;
     GetDpiForSystemCall forSystem = nullptr;
-    GetDpiForMonitorCall forMonitor = nullptr;
 };
 
-// Looked up once. shcore.dll only from the system folder; Windows 7 has none, and without
-// its update KB2533623 no LOAD_LIBRARY_SEARCH_SYSTEM32 either: both mean no per-monitor DPI.
-const NewerCalls& newerCalls()
+// Looked up once.
+const UserCalls& userCalls()
 {
-    static const NewerCalls calls = [] {
-        NewerCalls found;
+    static const UserCalls calls = [] {
+        UserCalls found;
         const HMODULE user32 = GetModuleHandleW(L"user32.dll");
         found.forWindow = lookUp<GetDpiForWindowCall>(user32, "GetDpiForWindow");
         found.forSystem = lookUp<GetDpiForSystemCall>(user32, "GetDpiForSystem");
-        found.forMonitor = lookUp<GetDpiForMonitorCall>(
-            LoadLibraryExW(L"shcore.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32), "GetDpiForMonitor");
         return found;
     }();
     return calls;
+}
+
+// Looked up once, and only where user32's calls are missing or hidden: loading shcore.dll
+// costs a start about a millisecond. Only from the system folder; Windows 7 has none, and
+// without its update KB2533623 no LOAD_LIBRARY_SEARCH_SYSTEM32 either: both mean no
+// per-monitor DPI.
+GetDpiForMonitorCall monitorCall()
+{
+    static const GetDpiForMonitorCall call = lookUp<GetDpiForMonitorCall>(
+        LoadLibraryExW(L"shcore.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32), "GetDpiForMonitor");
+    return call;
 }
 
 DpiSource newestAllowed = DpiSource::window;
@@ -55,22 +60,21 @@ UINT screenDpi()
 
 }  // namespace
 
+// The enumerators run from newest to oldest.
 DpiSource dpiSource()
 {
-    const NewerCalls& calls = newerCalls();
-    DpiSource offered = DpiSource::screen;
-    if (calls.forWindow != nullptr && calls.forSystem != nullptr)
-        offered = DpiSource::window;
-    else if (calls.forMonitor != nullptr)
-        offered = DpiSource::monitor;
-    // The enumerators run from newest to oldest.
-    return std::max(offered, newestAllowed);
+    const UserCalls& calls = userCalls();
+    if (newestAllowed <= DpiSource::window && calls.forWindow != nullptr && calls.forSystem != nullptr)
+        return DpiSource::window;
+    if (newestAllowed <= DpiSource::monitor && monitorCall() != nullptr)
+        return DpiSource::monitor;
+    return DpiSource::screen;
 }
 
 UINT systemDpi()
 {
     if (dpiSource() == DpiSource::window)
-        return newerCalls().forSystem();
+        return userCalls().forSystem();
     return screenDpi();
 }
 
@@ -78,14 +82,14 @@ UINT windowDpi(HWND window)
 {
     switch (dpiSource()) {
     case DpiSource::window:
-        if (const UINT dpi = newerCalls().forWindow(window); dpi != 0)
+        if (const UINT dpi = userCalls().forWindow(window); dpi != 0)
             return dpi;
         break;
     case DpiSource::monitor: {
         UINT x = 0;
         UINT y = 0;
         const HMONITOR monitor = MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST);
-        if (SUCCEEDED(newerCalls().forMonitor(monitor, effectiveDpi, &x, &y)) && y != 0)
+        if (SUCCEEDED(monitorCall()(monitor, effectiveDpi, &x, &y)) && y != 0)
             return y;
         break;
     }

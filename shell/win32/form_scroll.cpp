@@ -15,7 +15,9 @@ constexpr int scrollLine = 16;  // pixels at 96 dpi
 }  // namespace
 
 // Showing one scroll bar narrows the client area and may call for the other, so this runs
-// until nothing changes.
+// until nothing changes. When neither the client area, the controls' reach nor the
+// position has changed since the last fit (the form's first showing, a label's new text
+// within the reach), the bars and the controls stand as they should.
 void FormScroll::update()
 {
     HWND window = form_.handle();
@@ -25,6 +27,8 @@ void FormScroll::update()
         changed_ = true;
         return;
     }
+    if (current() == fitted_)
+        return;
     fitting_ = true;
     for (int pass = 0; pass < 4; ++pass) {
         changed_ = false;
@@ -38,6 +42,14 @@ void FormScroll::update()
     }
     fitting_ = false;
     form_.scrolled();
+    fitted_ = current();
+}
+
+FormScroll::Fit FormScroll::current() const
+{
+    RECT client;
+    GetClientRect(form_.handle(), &client);
+    return {{client.right, client.bottom}, form_.controlsReach(), position_};
 }
 
 void FormScroll::reset()

@@ -27,11 +27,23 @@ public:
     LRESULT onMouseWheel(short delta);
 
 private:
+    struct Fit {
+        SIZE client{-1, -1};
+        SIZE reach{-1, -1};
+        POINT position{0, 0};
+        bool operator==(const Fit& other) const
+        {
+            return client.cx == other.client.cx && client.cy == other.client.cy && reach.cx == other.reach.cx &&
+                   reach.cy == other.reach.cy && position.x == other.position.x && position.y == other.position.y;
+        }
+    };
+    Fit current() const;
     void fitBar(int bar, int reach, int page, LONG& position);
     void scrollTo(int bar, int position);
 
     FormWindow& form_;
     POINT position_{0, 0};
+    Fit fitted_;  // what the last fit left: the same again needs no new fit
     bool fitting_ = false;
     bool changed_ = false;
 };

@@ -114,7 +114,10 @@ public:
         form.endProgramOnDestroy();
         app_.show(form.handle(), startupRequest());
         MSG message;
-        while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+        for (;;) {
+            app_.showButtonWhenIdle();
+            if (GetMessageW(&message, nullptr, 0, 0) <= 0)
+                break;
             if (isFor(form, message.hwnd)) {
                 if (form.preTranslate(message))
                     continue;

@@ -244,6 +244,10 @@ TEST_P(ShowState, FollowsTheStartRequest)
     // form hides until it is restored.
     EXPECT_EQ(IsIconic(taskBarButton) != FALSE, request.minimised);
     EXPECT_EQ(IsWindowVisible(program.window()) != FALSE, !request.minimised);
+    // Shown, not only made, whichever way the window started: at once when minimised, after
+    // the window's first paint otherwise.
+    EXPECT_TRUE(Program::waitUntil([&] { return IsWindowVisible(taskBarButton) != FALSE; }))
+        << "the task-bar button is shown";
     if (!request.maximised && !request.minimised) {
         EXPECT_EQ(placeOf(program.window()), (Place{192, 109, 518, 399}));
     }

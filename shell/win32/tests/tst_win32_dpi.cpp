@@ -116,6 +116,21 @@ INSTANTIATE_TEST_SUITE_P(Win32, DpiSources, testing::Values(DpiSource::window, D
                              return "unknown";
                          });
 
+// Where user32 has the newest calls (as under Wine), making a window loads no shcore.dll:
+// that library is only for a Windows that lacks them.
+TEST(DpiLookUp, NewestCallsLoadNoShcore)
+{
+    if (screenDpi != 0)
+        GTEST_SKIP() << "run in the first process only, where no case has hidden the newest calls";
+    ASSERT_EQ(GetModuleHandleW(L"shcore.dll"), nullptr) << "loaded before the window was made";
+    static char name[] = "tst_win32_dpi";
+    static char* argv[] = {name, nullptr};
+    TApplication application(1, argv);
+    TForm form(description, {});
+    ASSERT_EQ(shell::win32::dpiSource(), DpiSource::window);
+    EXPECT_EQ(GetModuleHandleW(L"shcore.dll"), nullptr);
+}
+
 // Runs this program again with the screen at `dpi`; its exit code.
 DWORD runAt(UINT dpi)
 {
