@@ -46,8 +46,9 @@ if(CMAKE_CROSSCOMPILING AND CMAKE_CROSSCOMPILING_EMULATOR)
     add_test(NAME wine.start COMMAND ${CMAKE_CROSSCOMPILING_EMULATOR} --start)
     add_test(NAME wine.stop COMMAND ${CMAKE_CROSSCOMPILING_EMULATOR} --stop)
     # Hang guard: the prefix is made in about 10 s natively; under qemu-i386 a boot that hangs is
-    # made again (scripts/wine-run), up to three times 150 s.
-    set_tests_properties(wine.start PROPERTIES FIXTURES_SETUP wine TIMEOUT 600)
+    # made again (scripts/wine-run), up to three times 150 s, when the prefix is made and when the
+    # server starts.
+    set_tests_properties(wine.start PROPERTIES FIXTURES_SETUP wine TIMEOUT 1000)
     set_tests_properties(wine.stop PROPERTIES FIXTURES_CLEANUP wine TIMEOUT 120)
     # A crashed program ends at once, with a failing exit code, and starts no debugger.
     add_test(NAME wine.crash_starts_no_debugger

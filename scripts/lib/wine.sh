@@ -44,3 +44,17 @@ pe_is_32bit() {
   machine=$(od -An -t x2 -j $((header + 4)) -N 2 "$1" 2>/dev/null | tr -d ' ') || return 1
   [ "$machine" = 014c ]
 }
+
+# wine_kill_leftovers PREFIX: ends, by signal, every process still running in PREFIX (its
+# environment names it) once its wineserver is gone. Under qemu-i386 a Wine process that hung
+# can outlive the server's kill (-k).
+wine_kill_leftovers() {
+  local dir pid
+  for dir in /proc/[0-9]*; do
+    pid=${dir#/proc/}
+    [ "$pid" != $$ ] || continue
+    if tr '\0' '\n' <"$dir/environ" 2>/dev/null | grep -qxF "WINEPREFIX=$1"; then
+      kill -KILL "$pid" 2>/dev/null || true
+    fi
+  done
+}
