@@ -53,7 +53,7 @@ wine_kill_leftovers() {
   for dir in /proc/[0-9]*; do
     pid=${dir#/proc/}
     [ "$pid" != $$ ] || continue
-    if tr '\0' '\n' <"$dir/environ" 2>/dev/null | grep -qxF "WINEPREFIX=$1"; then
+    if tr '\0' '\n' 2>/dev/null <"$dir/environ" | grep -qxF "WINEPREFIX=$1"; then
       kill -KILL "$pid" 2>/dev/null || true
     fi
   done
