@@ -186,55 +186,49 @@ int closeProgram(const PROCESS_INFORMATION& process, HWND form, int status)
     return status != 0 ? status : static_cast<int>(exitCode);
 }
 
-int runShortcut(int argc, wchar_t** argv)
+// Opens the program of the shortcut at PATH, waits for its window, runs WHILE_OPEN on the window
+// (its status: 0 for success) and closes the program again.
+template <typename WhileOpen>
+int withProgramOpen(const wchar_t* path, WhileOpen whileOpen)
 {
     Shortcut s;
-    if (!readShortcut(argv[2], s))
-        return fail(L"cannot read the shortcut " + std::wstring(argv[2]));
+    if (!readShortcut(path, s))
+        return fail(L"cannot read the shortcut " + std::wstring(path));
     PROCESS_INFORMATION process{};
     if (!startShortcut(s, process))
         return fail(L"cannot start " + s.target);
-
-    int status = 0;
     HWND form = waitForForm(process);
-    if (!form) {
-        status = fail(L"no TForm1 window of " + s.target);
-    } else if (argc == 7) {
+    const int status = form ? whileOpen(form) : fail(L"no TForm1 window of " + s.target);
+    return closeProgram(process, form, status);
+}
+
+int runShortcut(int argc, wchar_t** argv)
+{
+    return withProgramOpen(argv[2], [&](HWND form) {
+        if (argc != 7)
+            return 0;
         HWND edit = GetDlgItem(form, controlId(argv[3]));
         HWND button = GetDlgItem(form, controlId(argv[4]));
         HWND label = GetDlgItem(form, controlId(argv[5]));
         DWORD_PTR length = 0;
-        if (!edit || !button || !label) {
-            status = fail(L"a control id is not in the window");
-        } else if (!send(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(argv[6])) || !send(button, BM_CLICK, 0, 0) ||
-                   !send(label, WM_GETTEXTLENGTH, 0, 0, &length)) {
-            status = fail(L"the window does not answer");
-        } else {
-            std::wstring text(length + 1, L'\0');
-            send(label, WM_GETTEXT, length + 1, reinterpret_cast<LPARAM>(text.data()));
-            text.resize(length);
-            write(L"label=" + text + L"\n");
-        }
-    }
-    return closeProgram(process, form, status);
+        if (!edit || !button || !label)
+            return fail(L"a control id is not in the window");
+        if (!send(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(argv[6])) || !send(button, BM_CLICK, 0, 0) ||
+            !send(label, WM_GETTEXTLENGTH, 0, 0, &length))
+            return fail(L"the window does not answer");
+        std::wstring text(length + 1, L'\0');
+        send(label, WM_GETTEXT, length + 1, reinterpret_cast<LPARAM>(text.data()));
+        text.resize(length);
+        write(L"label=" + text + L"\n");
+        return 0;
+    });
 }
 
 // With the shortcut's program open, runs EXE (an installer) with the probe's standard handles,
 // so that what it writes on them reaches the caller; prints "installer-exit=" and its exit code.
 int runWhileOpen(int argc, wchar_t** argv)
 {
-    Shortcut s;
-    if (!readShortcut(argv[2], s))
-        return fail(L"cannot read the shortcut " + std::wstring(argv[2]));
-    PROCESS_INFORMATION process{};
-    if (!startShortcut(s, process))
-        return fail(L"cannot start " + s.target);
-
-    int status = 0;
-    HWND form = waitForForm(process);
-    if (!form) {
-        status = fail(L"no TForm1 window of " + s.target);
-    } else {
+    return withProgramOpen(argv[2], [&](HWND) {
         std::wstring commandLine = L"\"" + std::wstring(argv[3]) + L"\"";
         for (int i = 4; i < argc; ++i)
             commandLine += L" " + std::wstring(argv[i]);
@@ -245,22 +239,20 @@ int runWhileOpen(int argc, wchar_t** argv)
         startup.hStdOutput = GetStdHandle(STD_OUTPUT_HANDLE);
         startup.hStdError = GetStdHandle(STD_ERROR_HANDLE);
         PROCESS_INFORMATION other{};
-        if (!CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup,
-                            &other)) {
-            status = fail(L"cannot start " + std::wstring(argv[3]));
-        } else {
-            CloseHandle(other.hThread);
-            if (WaitForSingleObject(other.hProcess, programWaitMs) != WAIT_OBJECT_0) {
-                TerminateProcess(other.hProcess, 1);
-                status = fail(std::wstring(argv[3]) + L" did not end");
-            }
-            DWORD exitCode = 0;
-            GetExitCodeProcess(other.hProcess, &exitCode);
-            CloseHandle(other.hProcess);
-            write(L"installer-exit=" + std::to_wstring(exitCode) + L"\n");
+        if (!CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup, &other))
+            return fail(L"cannot start " + std::wstring(argv[3]));
+        CloseHandle(other.hThread);
+        int status = 0;
+        if (WaitForSingleObject(other.hProcess, programWaitMs) != WAIT_OBJECT_0) {
+            TerminateProcess(other.hProcess, 1);
+            status = fail(std::wstring(argv[3]) + L" did not end");
         }
-    }
-    return closeProgram(process, form, status);
+        DWORD exitCode = 0;
+        GetExitCodeProcess(other.hProcess, &exitCode);
+        CloseHandle(other.hProcess);
+        write(L"installer-exit=" + std::to_wstring(exitCode) + L"\n");
+        return status;
+    });
 }
 
 int printLanguage()
